@@ -1,0 +1,97 @@
+#include "ScreenSaver.h"
+
+#include "Registry.h"
+#include "SystemPath.h"
+#include "Tools.h"
+
+#include <string>
+
+TSaverMode SaverMode = smNone;
+std::int32_t ParentWindow = 0;
+const std::int32_t MouseTolerance = 5;
+POINT StartCursorPos = {0, 0};
+
+namespace {
+
+// The window handle that the system reports, taken with its 32 bits.
+std::int32_t Handle32(HWND wnd) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(wnd));
+}
+
+winui::Module LoadSystemLibrary(const char* fileName) {
+  char folder[MAX_PATH + 1] = {};
+  const UINT n = GetSystemDirectoryA(folder, MAX_PATH);
+  const std::string path = SystemLibraryPath(std::string_view(folder, n <= MAX_PATH ? n : 0), fileName);
+  return winui::Module(LoadLibraryA(path.c_str()));
+}
+
+template <typename Fn>
+Fn Entry(const winui::Module& lib, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(lib.get(), name)));
+}
+
+bool PasswordInForce() {
+  winui::TRegistry reg;
+  if (!reg.OpenKeyReadOnly("Control Panel\\desktop") || !reg.ValueExists("ScreenSaveUsePassword")) return false;
+  try {
+    return reg.ReadInteger("ScreenSaveUsePassword") != 0;
+  } catch (const winui::ERegistryException&) {
+    return false; // unreadable setting: like every failure here, the saver may end
+  }
+}
+
+} // namespace
+
+bool ParseCommandLine() {
+  const TSaverCommand cmd = ParseSaverParams(SplitParams(GetCommandLineA()),
+                                             [] { return Handle32(GetForegroundWindow()); });
+  if (cmd.Error) {
+    MessageBoxA(nullptr, cmd.Error->c_str(), "Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    return false;
+  }
+  SaverMode = cmd.Mode;
+  ParentWindow = cmd.Parent;
+  return true;
+}
+
+int SaverMain() {
+  if (!ParseCommandLine()) return 1;
+  switch (SaverMode) {
+  case smPassword: ChangeSaverPassword(); break;
+  case smPreview:
+  case smSaver: RunSaver(); break;
+  default: RunConfig(); break;
+  }
+  return 0;
+}
+
+void SetSaverRunning(bool running) {
+  UINT previous = 0;
+  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, running ? 1 : 0, &previous, 0);
+}
+
+void ChangeSaverPassword() {
+  using PwdChangePassword = DWORD(WINAPI*)(LPCSTR, HWND, DWORD, DWORD);
+  winui::Module mpr = LoadSystemLibrary("MPR.DLL");
+  if (!mpr) return;
+  if (auto change = Entry<PwdChangePassword>(mpr, "PwdChangePasswordA"))
+    change("SCRSAVE", ParentWindowHandle(), 0, 0);
+}
+
+bool VerifySaverPassword() {
+  using VerifyScreenSavePwd = BOOL(WINAPI*)(HWND);
+  if (IsNT()) return true;
+  if (!PasswordInForce()) return true;
+  ShowCursor(TRUE);
+  bool result = true;
+  {
+    winui::Module cpl = LoadSystemLibrary("PASSWORD.CPL");
+    if (cpl) {
+      if (auto verify = Entry<VerifyScreenSavePwd>(cpl, "VerifyScreenSavePwd"))
+        result = (static_cast<unsigned>(verify(GetForegroundWindow())) & 0xFF) != 0;
+    }
+  }
+  ShowCursor(FALSE);
+  GetCursorPos(&StartCursorPos);
+  return result;
+}

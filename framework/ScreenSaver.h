@@ -1,0 +1,34 @@
+#pragma once
+// The start-up of every saver program and the services it asks of the system:
+// run mode and parent window from the command line, the saver-running flag, and the
+// saver password of Windows 95/98/Me.
+#include "SaverCommandLine.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+extern TSaverMode SaverMode;       // set once by ParseCommandLine
+extern std::int32_t ParentWindow;  // 32-bit handle from the command line, 0 when none
+extern const std::int32_t MouseTolerance;
+extern POINT StartCursorPos;
+
+// ParentWindow as a window handle: the 32 bits sign-extended, as the system does.
+inline HWND ParentWindowHandle() {
+  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(ParentWindow));
+}
+
+// The program's main routine; returns the process exit code.
+int SaverMain();
+// Reads the command line into SaverMode and ParentWindow; false when a handle text is
+// no integer (the error has been reported then).
+bool ParseCommandLine();
+
+void SetSaverRunning(bool running);
+void ChangeSaverPassword();
+bool VerifySaverPassword();
+
+// Supplied by each saver program.
+void RunSaver();
+void RunConfig();
+void StopSaver();

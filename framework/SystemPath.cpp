@@ -1,0 +1,7 @@
+#include "SystemPath.h"
+
+std::string SystemLibraryPath(std::string_view folder, std::string_view fileName) {
+  std::string path(folder);
+  if (!path.empty() && path.back() != '\\') path += '\\';
+  return path += fileName;
+}

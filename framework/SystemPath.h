@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The path of a system library: the system folder, one backslash, the file name.
+std::string SystemLibraryPath(std::string_view systemFolder, std::string_view fileName);

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the three trees and runs every test: native unit tests, then the Windows-side
+# tests under wine64 on a virtual display. Leaves no wine process or X server behind.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+bash tools/setup.sh
+bash tools/build.sh
+B="${BUILD_ROOT:-$ROOT/build}"
+
+echo "== 32-bit programs"
+bash tools/check-pe32.sh "$B/win32"
+
+echo "== native unit tests"
+ctest --test-dir "$B/host" --output-on-failure -j"$(nproc)"
+
+echo "== Windows-side tests under Wine"
+source tools/wine-env.sh
+trap wine_stop EXIT
+xvfb_start
+wine_prefix_ready
+ctest --test-dir "$B/win64" --output-on-failure --timeout 120 "$@"

@@ -1,0 +1,108 @@
+#include "Application.h"
+
+#include "Form.h"
+#include "Text.h"
+
+namespace winui {
+
+TApplication& Application() {
+  static TApplication app;
+  return app;
+}
+
+namespace {
+LRESULT CALLBACK AppWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CLOSE) {
+    // Closing the taskbar button closes the main form.
+    if (TForm* main = Application().MainForm()) main->Close();
+    return 0;
+  }
+  return DefWindowProcW(wnd, msg, wp, lp);
+}
+} // namespace
+
+void TApplication::Initialize() {
+  if (FHandle) return;
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = AppWndProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
+  wc.lpszClassName = L"TApplication";
+  RegisterClassW(&wc);
+  if (Title.empty()) {
+    wchar_t path[MAX_PATH]{};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name = path;
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    name = name.substr(0, name.find_last_of(L'.'));
+    Title = Narrow(name);
+  }
+  // A zero-sized visible popup with a caption: it carries the taskbar button.
+  FHandle.reset(CreateWindowExW(0, wc.lpszClassName, Widen(Title).c_str(),
+                                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                                GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                                nullptr, nullptr, wc.hInstance, nullptr));
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+  TForm* f = form.get();
+  FForms.push_back(std::move(form));
+  f->DoCreate();
+  if (!FMainForm) {
+    f->HandleNeeded();
+    FMainForm = f;
+  }
+}
+
+void TApplication::Run() {
+  if (FMainForm && ShowMainForm && !FTerminated) FMainForm->Show();
+  while (!FTerminated) HandleMessage();
+}
+
+bool TApplication::ProcessMessage(MSG& msg) {
+  if (msg.message == WM_QUIT) {
+    FTerminated = true;
+    return true;
+  }
+  for (const auto& f : FForms)
+    if (f->HandleAllocated() && f->IsDialogKey(msg)) return true;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+  return true;
+}
+
+void TApplication::HandleMessage() {
+  MSG msg;
+  const BOOL r = GetMessageW(&msg, nullptr, 0, 0);
+  if (r == -1) return;
+  if (r == 0) {
+    FTerminated = true;
+    return;
+  }
+  ProcessMessage(msg);
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg;
+  while (!FTerminated && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(msg);
+}
+
+void TApplication::Terminate() { PostQuitMessage(0); }
+
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowException(e);
+  }
+}
+
+void TApplication::ShowException(const std::exception& e) {
+  std::string text = e.what();
+  if (!text.empty() && text.back() != '.') text += '.';
+  HWND owner = GetActiveWindow();
+  if (!owner) owner = Handle();
+  MessageBoxW(owner, Widen(text).c_str(), Widen(Title).c_str(), MB_OK | MB_ICONSTOP);
+}
+
+} // namespace winui

@@ -1,0 +1,59 @@
+#pragma once
+// The application object: its own hidden window (the owner of every form, which
+// carries the program's taskbar button), the forms it created, and the message loop.
+#include "Handles.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace winui {
+
+class TForm;
+
+class TApplication {
+public:
+  void Initialize();
+  HWND Handle() const { return FHandle.get(); }
+  TForm* MainForm() const { return FMainForm; }
+  bool Terminated() const { return FTerminated; }
+  std::string Title;
+  bool ShowMainForm = true;
+
+  // Creates a form; the reference is set before its create event runs, and the first
+  // form created becomes the main form.
+  template <typename T>
+  void CreateForm(T*& reference) {
+    auto form = std::make_unique<T>();
+    reference = form.get();
+    AdoptForm(std::move(form));
+  }
+
+  // Runs the message loop until the quit message arrives (at once if it already has).
+  void Run();
+  // Retrieves and dispatches one message, waiting for it.
+  void HandleMessage();
+  // Dispatches every pending message without waiting.
+  void ProcessMessages();
+  // Ends the message loop (posts the quit message).
+  void Terminate();
+
+  // Runs an event handler; a class-library error it raises is shown, and the program goes on.
+  void Guard(const std::function<void()>& handler);
+  void ShowException(const std::exception& e);
+
+private:
+  void AdoptForm(std::unique_ptr<TForm> form);
+  bool ProcessMessage(MSG& msg);
+
+  UniqueWindow FHandle;
+  std::vector<std::unique_ptr<TForm>> FForms;
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+};
+
+TApplication& Application();
+
+} // namespace winui

@@ -1,0 +1,112 @@
+#include "Registry.h"
+
+#include "Text.h"
+
+#include <vector>
+
+namespace winui {
+
+namespace {
+std::string Quoted(const char* text, const std::string& name) {
+  std::string s = text;
+  return s.replace(s.find("%s"), 2, name);
+}
+[[noreturn]] void GetDataFailed(const std::string& name) {
+  throw ERegistryException(Quoted("Fehler beim Holen der Daten für '%s'", name));
+}
+[[noreturn]] void InvalidType(const std::string& name) {
+  throw ERegistryException(Quoted("Ungültiger Datentyp für '%s'", name));
+}
+} // namespace
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+  HKEY h = nullptr;
+  const std::wstring path = Widen(key);
+  LONG r = canCreate ? RegCreateKeyExW(Current(), path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr)
+                     : RegOpenKeyExW(Current(), path.c_str(), 0, KEY_ALL_ACCESS, &h);
+  if (r != ERROR_SUCCESS) return false;
+  FKey.reset(h);
+  return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const std::string& key) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExW(Current(), Widen(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+  FKey.reset(h);
+  return true;
+}
+
+bool TRegistry::KeyExists(const std::string& key) const {
+  HKEY h = nullptr;
+  if (RegOpenKeyExW(Current(), Widen(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+  RegCloseKey(h);
+  return true;
+}
+
+bool TRegistry::ValueExists(const std::string& name) const {
+  return RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+TRegDataType TRegistry::GetDataType(const std::string& name) const {
+  DWORD type = 0;
+  if (RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+    return rdUnknown;
+  switch (type) {
+  case REG_SZ: return rdString;
+  case REG_EXPAND_SZ: return rdExpandString;
+  case REG_DWORD: return rdInteger;
+  case REG_BINARY: return rdBinary;
+  default: return rdUnknown;
+  }
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+  return RegDeleteValueW(Current(), Widen(name).c_str()) == ERROR_SUCCESS;
+}
+
+int TRegistry::ReadInteger(const std::string& name) const {
+  DWORD type = 0, value = 0, size = sizeof(value);
+  const LONG r = RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, &type,
+                                  reinterpret_cast<BYTE*>(&value), &size);
+  if (r == ERROR_MORE_DATA) InvalidType(name);
+  if (r != ERROR_SUCCESS) GetDataFailed(name);
+  if (type != REG_DWORD) InvalidType(name);
+  return static_cast<int>(value);
+}
+
+std::string TRegistry::ReadString(const std::string& name) const {
+  const std::wstring wname = Widen(name);
+  DWORD type = 0, size = 0;
+  if (RegQueryValueExW(Current(), wname.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    GetDataFailed(name);
+  if (type != REG_SZ && type != REG_EXPAND_SZ) InvalidType(name);
+  std::vector<wchar_t> buf(size / sizeof(wchar_t) + 1, L'\0');
+  DWORD got = static_cast<DWORD>(buf.size() * sizeof(wchar_t));
+  if (RegQueryValueExW(Current(), wname.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &got) !=
+      ERROR_SUCCESS)
+    GetDataFailed(name);
+  return Narrow(buf.data()); // stops at the terminating zero
+}
+
+void TRegistry::WriteData(const std::string& name, DWORD type, const void* data, DWORD size) {
+  if (RegSetValueExW(Current(), Widen(name).c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
+      ERROR_SUCCESS)
+    throw ERegistryException(Quoted("Fehler beim Setzen der Daten für '%s'", name));
+}
+
+void TRegistry::WriteInteger(const std::string& name, int value) {
+  const DWORD v = static_cast<DWORD>(value);
+  WriteData(name, REG_DWORD, &v, sizeof(v));
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+  const std::wstring w = Widen(value);
+  WriteData(name, REG_SZ, w.c_str(), static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+}
+
+void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
+  const std::wstring w = Widen(value);
+  WriteData(name, REG_EXPAND_SZ, w.c_str(), static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+}
+
+} // namespace winui

@@ -1,0 +1,9 @@
+#pragma once
+// The project keeps its texts in UTF-8; windows get them as UTF-16.
+#include <string>
+#include <string_view>
+
+namespace winui {
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+} // namespace winui
