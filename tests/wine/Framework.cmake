@@ -17,3 +17,4 @@ add_wine_test(FrameworkTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/FrameworkTest.c
   PROGRAMS TestSaver StandInPassword StandInPasswordNoEntry StandInMpr)
 add_test_program(SaverRunningFlag SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/SaverRunningFlag.cpp)
 add_dependencies(FrameworkTests SaverRunningFlag)
+add_test_program(ScreenShot SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/ScreenShot.cpp LIBS winetest shell32)
