@@ -1,0 +1,25 @@
+#pragma once
+// The order in which the twelve photos are shown, and the countdown of slide ticks
+// between two photo changes.
+#include "RandomSource.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int kPhotoCount = 12;
+constexpr int kFirstPhotoResource = 110; // photo n is the resource 110 + n
+constexpr int kFirstCountdown = 20;      // ticks before the first photo
+
+// "0" .. "11", in this order.
+std::vector<std::string> FirstPlayOrder();
+
+// Shuffles in place from the order the list has now: as many times as there are
+// items, two random positions swap their items. Seeds the generator first.
+void ShuffleItems(std::vector<std::string>& items, TRandomSource& random);
+
+// One slide tick: counts down while the countdown runs, else advances to the next
+// photo of the order (shuffling anew when the order is used up), draws the next
+// countdown (60..89) and returns the photo number to show.
+std::optional<int> NextSlide(int& countdown, int& slideIndex, std::vector<std::string>& items,
+                             TRandomSource& random);
