@@ -1,0 +1,206 @@
+#include "Control.h"
+
+#include "Application.h"
+#include "DialogForm.h"
+#include "Text.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace winui {
+
+namespace {
+const TFont& DefaultFontSpec() {
+  static const TFont font;
+  return font;
+}
+
+bool SameSpec(const TFont& a, const TFont& b) {
+  return a.Name == b.Name && a.Height == b.Height && a.Bold == b.Bold && a.Underline == b.Underline;
+}
+
+HFONT MakeFont(const TFont& f) {
+  LOGFONTW lf{};
+  lf.lfHeight = f.Height;
+  lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfUnderline = f.Underline ? TRUE : FALSE;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfQuality = DEFAULT_QUALITY;
+  const std::wstring name = Widen(f.Name);
+  name.copy(lf.lfFaceName, LF_FACESIZE - 1);
+  return CreateFontIndirectW(&lf);
+}
+} // namespace
+
+std::string TFont::Key() const {
+  return Name + '/' + std::to_string(Height) + (Bold ? "/b" : "/") + (Underline ? "u" : "");
+}
+
+bool TFont::IsDefault() const { return SameSpec(*this, DefaultFontSpec()); }
+
+HFONT TFont::Handle() const {
+  if (IsDefault()) return DefaultFont();
+  // Made again when the type was changed since.
+  if (!FHandle || FMadeFor != Key()) {
+    FHandle = std::make_shared<GdiObject>(MakeFont(*this));
+    FMadeFor = Key();
+  }
+  return static_cast<HFONT>(FHandle->get());
+}
+
+HFONT DefaultFont() {
+  static GdiObject font(MakeFont(DefaultFontSpec()));
+  return static_cast<HFONT>(font.get());
+}
+
+void TWinParent::RemoveControl(TControl* control) {
+  FControls.erase(std::remove(FControls.begin(), FControls.end(), control), FControls.end());
+}
+
+void TWinParent::CreateControls() {
+  for (TControl* c : FControls) c->HandleNeeded();
+}
+
+TControl::TControl(TWinParent& parent) : FParent(parent) {
+  parent.InsertControl(this);
+  parent.ParentForm().AddControl(this);
+}
+
+TControl::~TControl() {
+  FParent.ParentForm().RemoveControl(this);
+  FParent.RemoveControl(this);
+  if (FHandle) {
+    RemoveWindowSubclass(FHandle.get(), SubclassProc, 0);
+    FParent.ParentForm().UnregisterReflect(FHandle.get());
+  }
+}
+
+std::wstring TControl::OwnClass(const wchar_t* name, UINT style) {
+  WNDCLASSEXW existing{sizeof(existing)};
+  if (!GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing)) {
+    WNDCLASSEXW wc{sizeof(wc)};
+    wc.style = style;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+  }
+  return name;
+}
+
+void TControl::HandleNeeded() {
+  if (FHandle) return;
+  HWND parent = FParent.ParentHandle();
+  if (!parent || FHandle) return; // making the parent may have made this control too
+  TControlParams p;
+  CreateParams(p);
+  if (FVisible) p.Style |= WS_VISIBLE;
+  if (!FEnabled) p.Style |= WS_DISABLED;
+  if (TabStop) p.Style |= WS_TABSTOP;
+  const RECT r = BoundsRect();
+  HWND wnd = CreateWindowExW(p.ExStyle, p.ClassName.c_str(), p.Text.c_str(), p.Style, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
+                             nullptr);
+  if (!wnd) throw EClassLibError("Fensterklasse " + Narrow(p.ClassName) + " kann nicht erzeugt werden");
+  FHandle.reset(wnd);
+  // A control placed later lies above the earlier ones, as in the form description.
+  SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowSubclass(wnd, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  FParent.ParentForm().RegisterReflect(wnd, this);
+  ApplyFont();
+  CreateWnd();
+}
+
+void TControl::ApplyFont() {
+  if (FHandle) SendMessageW(FHandle.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
+}
+
+LRESULT CALLBACK TControl::SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+  auto* self = reinterpret_cast<TControl*>(ref);
+  if (msg == WM_NCDESTROY) {
+    // The parent went first and took this window with it.
+    RemoveWindowSubclass(wnd, SubclassProc, 0);
+    self->FParent.ParentForm().UnregisterReflect(wnd);
+    self->FHandle.release();
+    return DefSubclassProc(wnd, msg, wp, lp);
+  }
+  if (msg == WM_SETCURSOR && self->Cursor != crDefault && LOWORD(lp) == HTCLIENT) {
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(self->Cursor == crHandPoint ? IDC_HAND : IDC_ARROW)));
+    return TRUE;
+  }
+  TMessage m{msg, wp, lp, 0};
+  bool handled = false;
+  Application().Guard([&] { handled = self->WndProc(m); });
+  return handled ? m.Result : DefSubclassProc(wnd, msg, wp, lp);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (FHandle) {
+    const RECT r = BoundsRect();
+    SetWindowPos(FHandle.get(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+RECT TControl::BoundsRect() const {
+  const POINT o = FParent.Origin();
+  return {o.x + FLeft, o.y + FTop, o.x + FLeft + FWidth, o.y + FTop + FHeight};
+}
+
+void TControl::SetVisible(bool visible) {
+  FVisible = visible;
+  if (FHandle) ShowWindow(FHandle.get(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  FEnabled = enabled;
+  if (FHandle) EnableWindow(FHandle.get(), enabled);
+}
+
+bool TControl::CanFocus() const {
+  return FHandle && IsWindowVisible(FHandle.get()) && IsWindowEnabled(FHandle.get());
+}
+
+void TControl::SetFocus() {
+  if (CanFocus()) ::SetFocus(FHandle.get());
+}
+
+void TControl::PaintBeneath(HDC dc) {
+  HWND wnd = FHandle.get();
+  RECT mine;
+  GetClientRect(wnd, &mine);
+  {
+    GdiObject ground(CreateSolidBrush(FParent.BackgroundColor()));
+    FillRect(dc, &mine, static_cast<HBRUSH>(ground.get()));
+  }
+  const RECT at = BoundsRect();
+  HWND parent = GetParent(wnd);
+  for (TControl* c : FParent.ParentForm().AllControls()) {
+    if (c == this) break;
+    if (!c->HandleAllocated() || GetParent(c->FHandle.get()) != parent || !IsWindowVisible(c->FHandle.get()))
+      continue;
+    const RECT other = c->BoundsRect();
+    RECT overlap;
+    if (!IntersectRect(&overlap, &at, &other)) continue;
+    const int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, other.left - at.left, other.top - at.top, nullptr);
+    IntersectClipRect(dc, 0, 0, other.right - other.left, other.bottom - other.top);
+    c->PaintContent(dc);
+    RestoreDC(dc, saved);
+  }
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick();
+}
+
+void TControl::Invalidate() {
+  if (FHandle) InvalidateRect(FHandle.get(), nullptr, TRUE);
+}
+
+} // namespace winui

@@ -1,0 +1,119 @@
+#include "DialogForm.h"
+
+#include "Button.h"
+
+#include <algorithm>
+
+namespace winui {
+
+TDialogForm::TDialogForm(std::string className) : TForm(std::move(className)) {}
+
+void TDialogForm::CreateWnd() {
+  TForm::CreateWnd();
+  if (HandleAllocated()) CreateControls();
+}
+
+void TDialogForm::RemoveControl(TControl* control) {
+  FAllControls.erase(std::remove(FAllControls.begin(), FAllControls.end(), control), FAllControls.end());
+  if (FDefaultButton == control) FDefaultButton = nullptr;
+  if (FCancelButton == control) FCancelButton = nullptr;
+}
+
+void TDialogForm::SetDefaultButton(TButton* button, bool isDefault) {
+  if (isDefault) FDefaultButton = button;
+  else if (FDefaultButton == button) FDefaultButton = nullptr;
+}
+
+void TDialogForm::SetCancelButton(TButton* button, bool isCancel) {
+  if (isCancel) FCancelButton = button;
+  else if (FCancelButton == button) FCancelButton = nullptr;
+}
+
+TControl* TDialogForm::ControlOf(HWND wnd) {
+  for (; wnd && wnd != Handle(); wnd = GetParent(wnd))
+    for (TControl* c : FAllControls)
+      if (c->HandleAllocated() && c->Handle() == wnd) return c;
+  return nullptr;
+}
+
+TControl* TDialogForm::ActiveControl() { return ControlOf(GetFocus()); }
+
+TControl* TDialogForm::FindNextControl(TControl* current, bool forward) {
+  const auto n = static_cast<std::ptrdiff_t>(FAllControls.size());
+  if (n == 0) return nullptr;
+  auto at = std::find(FAllControls.begin(), FAllControls.end(), current) - FAllControls.begin();
+  if (at >= n) at = forward ? n - 1 : 0;
+  for (std::ptrdiff_t step = 1; step <= n; ++step) {
+    const auto i = ((forward ? at + step : at - step) % n + n) % n;
+    TControl* c = FAllControls[static_cast<std::size_t>(i)];
+    if (c->TabStop && c->CanFocus()) return c;
+  }
+  return nullptr;
+}
+
+TButton* TDialogForm::FocusedButton() {
+  for (TControl* c : FAllControls)
+    if (auto* b = dynamic_cast<TButton*>(c); b && b->HandleAllocated() && b->Handle() == GetFocus()) return b;
+  return nullptr;
+}
+
+bool TDialogForm::ComboDroppedDown(HWND focus) {
+  for (HWND w = focus; w && w != Handle(); w = GetParent(w)) {
+    wchar_t name[32]{};
+    GetClassNameW(w, name, 32);
+    if (lstrcmpiW(name, L"ComboBox") == 0) return SendMessageW(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+  }
+  return false;
+}
+
+bool TDialogForm::IsDialogKey(MSG& msg) {
+  if (msg.message != WM_KEYDOWN || !HandleAllocated()) return false;
+  if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd)) return false;
+  if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_CONTROL) < 0) return false;
+  switch (msg.wParam) {
+  case VK_TAB:
+    if (TControl* next = FindNextControl(ActiveControl(), GetKeyState(VK_SHIFT) >= 0)) next->SetFocus();
+    return true;
+  case VK_RETURN: {
+    if (ComboDroppedDown(msg.hwnd)) return false;
+    TButton* b = FocusedButton();
+    if (!b && FDefaultButton && FDefaultButton->CanFocus()) b = FDefaultButton;
+    if (!b) return false;
+    b->Click();
+    return true;
+  }
+  case VK_ESCAPE:
+    if (ComboDroppedDown(msg.hwnd) || !FCancelButton || !FCancelButton->CanFocus()) return false;
+    FCancelButton->Click();
+    return true;
+  default:
+    return false;
+  }
+}
+
+void TDialogForm::WndProc(TMessage& m) {
+  switch (m.Msg) {
+  case WM_ACTIVATE:
+    // The focus comes back to the control that had it.
+    if (LOWORD(m.WParam) == WA_INACTIVE) {
+      HWND focus = GetFocus();
+      if (focus && IsChild(Handle(), focus)) FLastFocus = focus;
+    }
+    break;
+  case WM_SETFOCUS:
+    if (FLastFocus && IsWindow(FLastFocus) && IsWindowVisible(FLastFocus) && IsWindowEnabled(FLastFocus)) {
+      ::SetFocus(FLastFocus);
+      return;
+    }
+    if (TControl* first = FindNextControl(nullptr, true)) {
+      first->SetFocus();
+      return;
+    }
+    break;
+  default:
+    break;
+  }
+  TForm::WndProc(m);
+}
+
+} // namespace winui

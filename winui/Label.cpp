@@ -1,0 +1,72 @@
+#include "Label.h"
+
+#include "Text.h"
+
+namespace winui {
+
+TLabel::TLabel(TWinParent& parent) : TControl(parent) {}
+
+void TLabel::CreateParams(TControlParams& p) {
+  AdjustSize();
+  p.ClassName = OwnClass(L"TLabel");
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  FCaption = caption;
+  AdjustSize();
+  Invalidate();
+}
+
+SIZE TLabel::TextExtent(const std::string& text) const {
+  WindowDc dc(nullptr);
+  SelectObjectScope font(dc.get(), Font.Handle());
+  const std::wstring w = Widen(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc.get(), w.c_str(), static_cast<int>(w.size()), &size);
+  return size;
+}
+
+void TLabel::AdjustSize() {
+  if (!AutoSize) return;
+  const SIZE s = TextExtent(FCaption.empty() ? std::string(" ") : FCaption);
+  if (s.cx != Width() || s.cy != Height()) SetBounds(Left(), Top(), FCaption.empty() ? 0 : s.cx, s.cy);
+}
+
+bool TLabel::PaintContent(HDC dc) {
+  RECT r;
+  GetClientRect(FHandle.get(), &r);
+  if (!Transparent) {
+    GdiObject brush(CreateSolidBrush(Color));
+    FillRect(dc, &r, static_cast<HBRUSH>(brush.get()));
+  }
+  SelectObjectScope font(dc, Font.Handle());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Enabled() ? Font.Color : GetSysColor(COLOR_GRAYTEXT));
+  std::wstring text = Widen(FCaption);
+  const UINT align = Alignment == taCenter ? DT_CENTER : Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, align | DT_SINGLELINE | DT_NOPREFIX);
+  return true;
+}
+
+bool TLabel::WndProc(TMessage& m) {
+  switch (m.Msg) {
+  case WM_ERASEBKGND:
+    m.Result = 1;
+    return true;
+  case WM_PAINT: {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(FHandle.get(), &ps);
+    if (Transparent) PaintBeneath(dc);
+    PaintContent(dc);
+    EndPaint(FHandle.get(), &ps);
+    return true;
+  }
+  case WM_LBUTTONUP:
+    Click();
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace winui
