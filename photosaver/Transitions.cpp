@@ -9,6 +9,7 @@ namespace {
 constexpr int kBlindCount = 10; // bands of the blinds
 constexpr int kSquaresAcross = 16; // squares along the longer side of the checkerboard
 constexpr int kStripSteps = 40;    // steps of the strips' staircase along the shorter side
+constexpr int kDissolveBandRows = 256; // rows of random thresholds held for the dissolve
 
 int RoundToInt(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -90,6 +91,15 @@ TTransition::TTransition(TTransitionKind kind, int width, int height, std::uint3
     : FKind(kind), FWidth(std::max(width, 0)), FHeight(std::max(height, 0)), FSeed(seed) {
   if (kind == TTransitionKind::RandomBarsHorizontal) FRank = ShuffledRanks(FHeight, seed);
   if (kind == TTransitionKind::RandomBarsVertical) FRank = ShuffledRanks(FWidth, seed);
+  if (kind == TTransitionKind::RandomDissolve) {
+    // One band of thresholds, reused shifted for the bands below it.
+    const int rows = std::min(FHeight, kDissolveBandRows);
+    FThreshold.resize(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < FWidth; ++x)
+        FThreshold[static_cast<std::size_t>(y) * FWidth + x] =
+            static_cast<std::uint16_t>(Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), seed) >> 16);
+  }
 }
 
 void TTransition::NewSpans(int y, double p, std::vector<TSpan>& spans) const {
@@ -202,12 +212,7 @@ void TTransition::NewSpans(int y, double p, std::vector<TSpan>& spans) const {
   case TTransitionKind::RandomBarsHorizontal:
     if (FRank[static_cast<std::size_t>(y)] < static_cast<std::uint32_t>(RoundToInt(p * h))) all();
     break;
-  case TTransitionKind::RandomBarsVertical: {
-    const auto changed = static_cast<std::uint32_t>(RoundToInt(p * w));
-    for (int x = 0; x < w; ++x)
-      if (FRank[static_cast<std::size_t>(x)] < changed) add(x, x + 1);
-    break;
-  }
+  case TTransitionKind::RandomBarsVertical: // per column, see ComposeRows
   case TTransitionKind::RandomDissolve:
   case TTransitionKind::Fade: break; // per pixel, see ComposeRows
   }
@@ -215,20 +220,31 @@ void TTransition::NewSpans(int y, double p, std::vector<TSpan>& spans) const {
 
 void TTransition::ComposeDissolveRow(int y, std::uint32_t level, const std::uint32_t* oldRow,
                                      const std::uint32_t* newRow, std::uint32_t* out) const {
-  for (int x = 0; x < FWidth; ++x) {
-    const bool changed = (Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), FSeed) >> 16) < level;
-    out[x] = changed ? newRow[x] : oldRow[x];
-  }
+  const int band = y / kDissolveBandRows;
+  const std::uint16_t* thresholds =
+      FThreshold.data() + static_cast<std::size_t>(y % kDissolveBandRows) * static_cast<std::size_t>(FWidth);
+  // Each band starts its row of thresholds at another column, so that no pattern repeats.
+  const int shift = static_cast<int>(Hash(static_cast<std::uint32_t>(band), 0, FSeed) % static_cast<std::uint32_t>(FWidth));
+  auto select = [&](int from, int to, int t0) {
+    for (int x = from; x < to; ++x) {
+      const std::uint32_t keep = thresholds[x - from + t0] < level ? 0u : ~0u;
+      out[x] = (oldRow[x] & keep) | (newRow[x] & ~keep);
+    }
+  };
+  select(0, FWidth - shift, shift);
+  select(FWidth - shift, FWidth, 0);
 }
 
 void TTransition::ComposeRows(double p, const std::uint32_t* oldFrame, const std::uint32_t* newFrame,
                               std::uint32_t* out, int y0, int y1) const {
+  if (FWidth <= 0) return;
   p = std::clamp(p, 0.0, 1.0);
   y0 = std::max(y0, 0);
   y1 = std::min(y1, FHeight);
   const auto w = static_cast<std::size_t>(FWidth);
   std::vector<TSpan> spans;
   spans.reserve(2 * kSquaresAcross + 4);
+  std::vector<std::uint32_t> columnMask; // random bars: all ones where the old page still shows
   for (int y = y0; y < y1; ++y) {
     const std::uint32_t* oldRow = oldFrame + static_cast<std::size_t>(y) * w;
     const std::uint32_t* newRow = newFrame + static_cast<std::size_t>(y) * w;
@@ -236,6 +252,15 @@ void TTransition::ComposeRows(double p, const std::uint32_t* oldFrame, const std
     if (FKind == TTransitionKind::Fade) {
       const auto level = static_cast<std::uint32_t>(RoundToInt(p * 256));
       for (std::size_t x = 0; x < w; ++x) row[x] = Blend(oldRow[x], newRow[x], level);
+      continue;
+    }
+    if (FKind == TTransitionKind::RandomBarsVertical) {
+      if (columnMask.empty()) {
+        const auto changed = static_cast<std::uint32_t>(RoundToInt(p * FWidth));
+        columnMask.resize(w);
+        for (std::size_t x = 0; x < w; ++x) columnMask[x] = FRank[x] < changed ? 0u : ~0u;
+      }
+      for (std::size_t x = 0; x < w; ++x) row[x] = (oldRow[x] & columnMask[x]) | (newRow[x] & ~columnMask[x]);
       continue;
     }
     if (FKind == TTransitionKind::RandomDissolve) {

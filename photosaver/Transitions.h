@@ -80,6 +80,7 @@ private:
   int FWidth, FHeight;
   std::uint32_t FSeed;
   std::vector<std::uint32_t> FRank; // random bars: the order in which rows or columns change
+  std::vector<std::uint16_t> FThreshold; // random dissolve: when each pixel of a band of rows changes
 };
 
 // Per pixel, how much of the new page shows at progress p: 0 none, 255 all (the fade

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -164,6 +165,19 @@ TEST(Transitions, ChoiceFromThePageExitElement) {
     if (choice) {
       EXPECT_EQ(choice->Kind, c.kind) << c.exit.Transition;
       EXPECT_DOUBLE_EQ(choice->Duration, c.exit.Duration);
+    }
+  }
+}
+
+TEST(Transitions, EveryKindOnTinyAndOddFrames) {
+  const std::pair<int, int> sizes[] = {{1, 1}, {0, 5}, {5, 0}, {1, 300}, {300, 1}, {3, 2}, {17, 301}};
+  for (int k = 0; k <= static_cast<int>(TTransitionKind::Fade); ++k) {
+    const auto kind = static_cast<TTransitionKind>(k);
+    for (const auto& [w, h] : sizes) {
+      const auto start = TransitionMask(kind, 0.0, w, h, 1), end = TransitionMask(kind, 1.0, w, h, 1);
+      ASSERT_EQ(start.size(), static_cast<std::size_t>(w * h));
+      EXPECT_TRUE(std::all_of(start.begin(), start.end(), [](auto v) { return v == 0; })) << TransitionName(kind) << " " << w << "x" << h;
+      EXPECT_TRUE(std::all_of(end.begin(), end.end(), [](auto v) { return v == 255; })) << TransitionName(kind) << " " << w << "x" << h;
     }
   }
 }
