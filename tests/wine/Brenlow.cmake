@@ -1,0 +1,5 @@
+# Brenlow run for real: its saver window as a program and inside the test process, its links dialog.
+add_wine_test(BrenlowTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BrenlowTest.cpp LIBS linesaver_logic
+  PROGRAMS Brenlow SaverRunningFlag)
+add_wine_test(BrenlowWindowTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BrenlowWindowTest.cpp LIBS linesaver
+  PROGRAMS SaverRunningFlag)
