@@ -3,3 +3,8 @@ add_wine_test(BrenlowTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BrenlowTest.cpp L
   PROGRAMS Brenlow SaverRunningFlag)
 add_wine_test(BrenlowWindowTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BrenlowWindowTest.cpp LIBS linesaver
   PROGRAMS SaverRunningFlag)
+
+# The drawing benchmark: built here, run by hand under Wine; it prints figures.
+add_executable(BrenlowBench ${CMAKE_SOURCE_DIR}/tests/bench/BrenlowBench.cpp)
+target_link_libraries(BrenlowBench PRIVATE linesaver)
+project_warnings(BrenlowBench)
