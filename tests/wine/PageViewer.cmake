@@ -1,0 +1,3 @@
+# The saver's page viewer: in a window of the test's own, and inside the photo savers.
+add_wine_test(PageViewerTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PageViewerWindowTest.cpp
+  LIBS pageviewer photosaver_logic)
