@@ -195,6 +195,14 @@ void TControl::PaintBeneath(HDC dc) {
   }
 }
 
+void TControl::SendToBack() {
+  auto& mine = FParent.FControls;
+  mine.erase(std::remove(mine.begin(), mine.end(), this), mine.end());
+  mine.insert(mine.begin(), this);
+  FParent.ParentForm().MoveBeforeSiblings(this);
+  if (FHandle) SetWindowPos(FHandle.get(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void TControl::Click() {
   if (OnClick) OnClick();
 }

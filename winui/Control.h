@@ -58,6 +58,7 @@ public:
   const std::vector<TControl*>& Controls() const { return FControls; }
 
 private:
+  friend class TControl;
   std::vector<TControl*> FControls;
 };
 
@@ -90,6 +91,8 @@ public:
   // Visible and enabled with all its parents: can take the focus now.
   bool CanFocus() const;
   void SetFocus();
+  // Puts the control beneath the others of its parent.
+  void SendToBack();
 
   TCursor Cursor = crDefault;
   TFont Font;

@@ -1,5 +1,6 @@
 #include "DialogForm.h"
 
+#include "Application.h"
 #include "Button.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ void TDialogForm::RemoveControl(TControl* control) {
   FAllControls.erase(std::remove(FAllControls.begin(), FAllControls.end(), control), FAllControls.end());
   if (FDefaultButton == control) FDefaultButton = nullptr;
   if (FCancelButton == control) FCancelButton = nullptr;
+}
+
+void TDialogForm::MoveBeforeSiblings(TControl* control) {
+  auto& all = FAllControls;
+  all.erase(std::remove(all.begin(), all.end(), control), all.end());
+  auto first = std::find_if(all.begin(), all.end(), [&](TControl* c) { return &c->Parent() == &control->Parent(); });
+  all.insert(first, control);
 }
 
 void TDialogForm::SetDefaultButton(TButton* button, bool isDefault) {
@@ -79,12 +87,12 @@ bool TDialogForm::IsDialogKey(MSG& msg) {
     TButton* b = FocusedButton();
     if (!b && FDefaultButton && FDefaultButton->CanFocus()) b = FDefaultButton;
     if (!b) return false;
-    b->Click();
+    Application().Guard([b] { b->Click(); });
     return true;
   }
   case VK_ESCAPE:
     if (ComboDroppedDown(msg.hwnd) || !FCancelButton || !FCancelButton->CanFocus()) return false;
-    FCancelButton->Click();
+    Application().Guard([this] { FCancelButton->Click(); });
     return true;
   default:
     return false;

@@ -24,6 +24,8 @@ public:
   void AddControl(TControl* control) { FAllControls.push_back(control); }
   void RemoveControl(TControl* control);
   const std::vector<TControl*>& AllControls() const { return FAllControls; }
+  // Moves a control in front of the first one placed on the same parent.
+  void MoveBeforeSiblings(TControl* control);
   COLORREF BackgroundColor() override { return Color; }
   void SetDefaultButton(TButton* button, bool isDefault);
   void SetCancelButton(TButton* button, bool isCancel);

@@ -68,7 +68,8 @@ int TRegistry::ReadInteger(const std::string& name) const {
   DWORD type = 0, value = 0, size = sizeof(value);
   const LONG r = RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, &type,
                                   reinterpret_cast<BYTE*>(&value), &size);
-  if (r == ERROR_MORE_DATA) InvalidType(name);
+  // More than four bytes cannot be read into an integer at all; four or fewer of
+  // another type are the wrong type.
   if (r != ERROR_SUCCESS) GetDataFailed(name);
   if (type != REG_DWORD) InvalidType(name);
   return static_cast<int>(value);

@@ -355,3 +355,18 @@ TEST_F(DialogControls, TransparentPictureLetsTheShapeShowThroughItsKeyColour) {
   EXPECT_EQ(c.At(1, 1), 0xFF0000u);
   EXPECT_EQ(c.At(0, 0), 0xFF0000u);
 }
+
+TEST_F(DialogControls, ControlSentToBackLiesBeneathTheOthersOfItsParent) {
+  TTestDialog& d = *Dialog;
+  d.OnPage.SendToBack(); // before the windows exist
+  d.HandleNeeded();
+  EXPECT_EQ(GetWindow(GetWindow(d.Second.Handle(), GW_CHILD), GW_HWNDLAST), d.OnPage.Handle());
+  d.Name.SendToBack(); // after
+  EXPECT_EQ(GetWindow(GetWindow(d.Second.Handle(), GW_CHILD), GW_HWNDLAST), d.Name.Handle());
+  // The tab order follows: the sent-back control comes first among its page's controls.
+  d.Pages.SetActivePage(&d.Second);
+  ShowAndActivate();
+  d.Pages.SetFocus();
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), d.OnPage.Handle());
+}
