@@ -261,6 +261,9 @@ int TForm::ShowModal() {
   FModal = true;
   ModalResult = mrNone;
   Show();
+  // The system never activates a child window (a preview inside its host): its modal
+  // display raises the activation event itself, as WM_ACTIVATE does for the others.
+  if ((GetWindowLongW(Handle(), GWL_STYLE) & WS_CHILD) && OnActivate) Application().Guard(OnActivate);
   while (ModalResult == mrNone) {
     if (!Application().Terminated()) Application().HandleMessage();
     if (Application().Terminated()) ModalResult = mrCancel;
