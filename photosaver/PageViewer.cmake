@@ -13,10 +13,11 @@ project_warnings(pageviewer_logic)
 target_link_libraries(photosaver_logic PUBLIC pageviewer_logic)
 
 if(WIN32)
-  # The viewer window; the saver programs link it.
-  add_library(pageviewer STATIC ${CMAKE_CURRENT_LIST_DIR}/PageViewer.cpp)
+  # The viewer window and the WebBrowser control's events that tell when it is needed;
+  # the saver programs link it.
+  add_library(pageviewer STATIC ${CMAKE_CURRENT_LIST_DIR}/PageViewer.cpp ${CMAKE_CURRENT_LIST_DIR}/BrowserEvents.cpp)
   target_include_directories(pageviewer PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-  target_link_libraries(pageviewer PUBLIC pageviewer_logic winui)
+  target_link_libraries(pageviewer PUBLIC pageviewer_logic winui ole32 oleaut32 uuid)
   project_warnings(pageviewer)
   # Whatever links the photo saver's logic on Windows gets the viewer window too.
   target_link_libraries(photosaver_logic PUBLIC pageviewer)
