@@ -177,3 +177,29 @@ TEST_F(PhotoSettings, AnUnreadableSoundValueIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(RegReadDword(kIeMainKey, kPageTransitions), std::optional<DWORD>(0));
   EXPECT_EQ(RegReadDword(kSoundKey, ""), std::optional<DWORD>(5));
 }
+
+TEST_F(PhotoSettings, AnUnreadableTransitionSettingIsReportedAndRevealZeroIsShown) {
+  Arrange({Sound::NoValue}, {Transitions::Value, 1});
+  RegDeleteTree(kSunmereKey);
+  RegWriteString(kSunmereKey, "Effect", "7"); // text, not a 32-bit integer
+  HostWindow host(160, 120);
+  Saver = TestProcess();
+  ASSERT_TRUE(Saver.Start(SaverCommand("Sunmere.scr", "/p " + host.HandleText())));
+  HWND box = FindProcessWindow(Saver.Pid(), "#32770", 10000);
+  ASSERT_NE(box, nullptr);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  HWND w = SaverWindow(Saver.Pid());
+  ASSERT_NE(w, nullptr);
+  std::string page;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::string htm = RunFile("htm");
+        page = htm.empty() ? std::string() : ReadFileBytes(htm);
+        return !page.empty();
+      },
+      10000));
+  EXPECT_NE(page.find("<meta http-equiv=Page-Exit content=revealTrans(Duration=3,transition=0)>"), std::string::npos)
+      << page;
+  EndBy(End::Key, w);
+  EXPECT_TRUE(RunFiles().empty());
+}
