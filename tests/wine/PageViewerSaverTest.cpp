@@ -1,0 +1,224 @@
+// The photo savers with their own page viewer (the WebBrowser control has no engine
+// here): full screen they show their photos, and a box-in change half-way shows the
+// photo being left in the middle and the next one around it. A preview is checked
+// through its window tree only, since nothing drawn inside another process's window
+// reaches the screen here.
+#include "BrowserPlacement.h"
+#include "JpegCodec.h"
+#include "PhotoLayout.h"
+#include "PhotoScale.h"
+#include "SlidePages.h"
+#include "WineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace winetest;
+
+namespace {
+
+const char* const kTransitionsKey = "Software\\Microsoft\\Internet Explorer\\Main";
+
+struct Saver {
+  const char* program;
+  const char* key;
+};
+const Saver kSavers[] = {{"Calderra.scr", "Software\\Orvanto\\Orvanto - Calderra"},
+                         {"Sunmere.scr", "Software\\Orvanto\\Sunmere Screensaver"}};
+
+constexpr int kStep = 4; // screens are compared on every fourth pixel of every fourth row
+
+Capture Thumbnail(const Capture& full) {
+  Capture t;
+  t.Width = full.Width / kStep;
+  t.Height = full.Height / kStep;
+  t.Pixels.resize(static_cast<std::size_t>(t.Width) * t.Height);
+  for (int y = 0; y < t.Height; ++y)
+    for (int x = 0; x < t.Width; ++x) t.Pixels[static_cast<std::size_t>(y) * t.Width + x] = full.At(x * kStep, y * kStep);
+  return t;
+}
+
+Capture ScreenThumbnail(const RECT& screen) { return Thumbnail(CaptureScreen(screen)); }
+
+// The twelve photos as the browser lays them out on a full screen of this size.
+std::vector<Capture> ExpectedScreens(const std::string& program, int w, int h) {
+  std::vector<Capture> screens;
+  winui::Module module(LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  if (!module) return screens;
+  for (int id = 110; id <= 121; ++id) {
+    HRSRC res = FindResourceA(module.get(), MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
+    if (!res) return {};
+    const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module.get(), res)));
+    const auto photo = winui::DecodeJpeg({bytes, SizeofResource(module.get(), res)});
+    if (!photo) return {};
+    const bool fullHeight = SizeAttribute(w, h, photo->Width, photo->Height).starts_with("height");
+    const TPhotoRect rect = PhotoRectInCell(w, h, photo->Width, photo->Height,
+                                            fullHeight ? TPhotoFit::FullHeight : TPhotoFit::FullWidth);
+    Capture c;
+    c.Width = w;
+    c.Height = h;
+    c.Pixels.assign(static_cast<std::size_t>(w) * h, 0);
+    DrawPhotoScaled({photo->Width, photo->Height, photo->Bgr}, rect, {0, 0, w, h}, c.Pixels.data(), w, h);
+    screens.push_back(Thumbnail(c));
+  }
+  return screens;
+}
+
+int Diff(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int s = 0; s < 24; s += 8) d = std::max(d, std::abs(static_cast<int>((a >> s) & 0xFF) - static_cast<int>((b >> s) & 0xFF)));
+  return d;
+}
+
+// The share of the sampled pixels inside r (left, top, right, bottom) that match.
+double Match(const Capture& shot, const Capture& expected, RECT r) {
+  int same = 0, all = 0;
+  for (int y = static_cast<int>(r.top); y < r.bottom; ++y)
+    for (int x = static_cast<int>(r.left); x < r.right; ++x) {
+      same += Diff(shot.At(x, y), expected.At(x, y)) <= 40;
+      ++all;
+    }
+  return all ? static_cast<double>(same) / all : 0.0;
+}
+
+// The photo that fills the screen now, if one does.
+std::optional<int> PhotoOnScreen(const Capture& shot, const std::vector<Capture>& photos) {
+  for (std::size_t i = 0; i < photos.size(); ++i)
+    if (Match(shot, photos[i], {0, 0, shot.Width, shot.Height}) > 0.97) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+bool MostlyBlack(const Capture& shot) {
+  int black = 0;
+  for (std::uint32_t p : shot.Pixels) black += Diff(p, 0) <= 16;
+  return black > static_cast<int>(shot.Pixels.size()) * 95 / 100;
+}
+
+void EndRun(TestProcess& saver) {
+  SetCursorPos(200, 200);
+  SetCursorPos(600, 500);
+  if (!saver.Wait(5000)) saver.Kill();
+}
+
+class PageViewerSaver : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegWriteDword(kTransitionsKey, "Page_Transitions", 1);
+    SetEnvironmentVariableA("PHOTOSAVER_PAGE_VIEW", nullptr);
+    SetCursorPos(200, 200);
+  }
+  void TearDown() override { SetEnvironmentVariableA("PHOTOSAVER_PAGE_VIEW", nullptr); }
+};
+
+} // namespace
+
+TEST_F(PageViewerSaver, FullScreenShowsTheBuildsPhotosAfterTheBlackStartPage) {
+  const RECT screen = ScreenRect();
+  for (const Saver& s : kSavers) {
+    SCOPED_TRACE(s.program);
+    const auto photos = ExpectedScreens(ProgramPath(s.program), screen.right, screen.bottom);
+    ASSERT_EQ(photos.size(), 12u);
+    RegWriteDword(s.key, "Effect", 23);
+    TestProcess saver;
+    ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
+    // The control answers that it cannot render; the viewer takes its place.
+    ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000));
+    PumpMessages(300);
+    EXPECT_TRUE(MostlyBlack(ScreenThumbnail(screen))) << "the start page";
+    std::optional<int> shown;
+    WaitUntil([&] { return (shown = PhotoOnScreen(ScreenThumbnail(screen), photos)).has_value(); }, 15000, 200);
+    EXPECT_TRUE(shown.has_value()) << "no photo of the build filled the screen";
+    if (!shown) SaveScreenPng(OutputDir() + "\\pageviewer-" + s.program + "-no-photo.png", screen);
+    EndRun(saver);
+  }
+}
+
+TEST_F(PageViewerSaver, BoxInHalfWayShowsBothPhotos) {
+  const RECT screen = ScreenRect();
+  const Saver& s = kSavers[0];
+  const auto photos = ExpectedScreens(ProgramPath(s.program), screen.right, screen.bottom);
+  ASSERT_EQ(photos.size(), 12u);
+  RegWriteDword(s.key, "Effect", 0);
+  TestProcess saver;
+  ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
+  ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000));
+  // The first photo, whole.
+  std::optional<int> first;
+  ASSERT_TRUE(WaitUntil([&] { return (first = PhotoOnScreen(ScreenThumbnail(screen), photos)).has_value(); }, 15000, 200));
+  // Then the change to the next one, watched until another photo fills the screen.
+  std::vector<Capture> during;
+  std::optional<int> second;
+  WaitUntil([&] {
+    Capture shot = ScreenThumbnail(screen);
+    const auto now = PhotoOnScreen(shot, photos);
+    if (now && *now != *first) second = now;
+    else if (!now) during.push_back(std::move(shot));
+    return second.has_value() || during.size() > 200;
+  }, 20000, 50);
+  ASSERT_TRUE(second.has_value());
+  ASSERT_FALSE(during.empty());
+  // The frame nearest half-way: three quarters of the screen already show the new photo.
+  const Capture* half = nullptr;
+  double best = 1.0;
+  for (const Capture& c : during) {
+    const double share = Match(c, photos[static_cast<std::size_t>(*second)], {0, 0, c.Width, c.Height});
+    if (std::abs(share - 0.75) < best) best = std::abs(share - 0.75), half = &c;
+  }
+  SavePng(OutputDir() + "\\pageviewer-saver-box-in-half-way.png", *half);
+  const int w = half->Width, h = half->Height;
+  const RECT centre{w * 2 / 5, h * 2 / 5, w * 3 / 5, h * 3 / 5};
+  const RECT top{0, 0, w, h / 20}, left{0, 0, w / 20, h};
+  EXPECT_GT(Match(*half, photos[static_cast<std::size_t>(*first)], centre), 0.95) << "the photo being left, in the middle";
+  EXPECT_GT(Match(*half, photos[static_cast<std::size_t>(*second)], top), 0.95) << "the next photo, at the top";
+  EXPECT_GT(Match(*half, photos[static_cast<std::size_t>(*second)], left), 0.95) << "the next photo, on the left";
+  EndRun(saver);
+}
+
+TEST_F(PageViewerSaver, PreviewPutsTheViewerWhereTheBrowserGoes) {
+  HostWindow host(152, 112);
+  TestProcess saver;
+  ASSERT_TRUE(saver.Start(SaverCommand(kSavers[1].program, "/p " + host.HandleText())));
+  HWND viewer = FindProcessWindow(saver.Pid(), "TPageViewer", 10000);
+  ASSERT_TRUE(viewer);
+  HWND schoner = GetParent(viewer);
+  EXPECT_EQ(WindowClass(schoner), "TSchoner");
+  EXPECT_EQ(GetParent(schoner), host.Handle());
+  RECT r{};
+  GetWindowRect(viewer, &r);
+  MapWindowPoints(nullptr, schoner, reinterpret_cast<POINT*>(&r), 2);
+  RECT window{};
+  GetWindowRect(schoner, &window);
+  const TBrowserBounds b = BrowserBounds(window.right - window.left, window.bottom - window.top,
+                                         GetSystemMetrics(SM_CXHSCROLL), GetSystemMetrics(SM_CYVSCROLL));
+  EXPECT_EQ(r.left, b.Left);
+  EXPECT_EQ(r.top, b.Top);
+  EXPECT_EQ(r.right - r.left, b.Width);
+  EXPECT_EQ(r.bottom - r.top, b.Height);
+  PostMessageA(schoner, WM_CLOSE, 0, 0);
+  if (!saver.Wait(5000)) saver.Kill();
+}
+
+TEST_F(PageViewerSaver, TheSwitchForcesEitherEngine) {
+  struct Case {
+    const char* value;
+    bool viewer;
+  } cases[] = {{"viewer", true}, {"browser", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    SetEnvironmentVariableA("PHOTOSAVER_PAGE_VIEW", c.value);
+    HostWindow host(320, 240);
+    TestProcess saver;
+    ASSERT_TRUE(saver.Start(SaverCommand(kSavers[0].program, "/p " + host.HandleText())));
+    // The forced viewer is there at once; the forced control stays, past its first answer.
+    HWND viewer = FindProcessWindow(saver.Pid(), "TPageViewer", c.viewer ? 5000 : 4000);
+    EXPECT_EQ(viewer != nullptr, c.viewer);
+    if (!c.viewer) {
+      EXPECT_TRUE(FindProcessWindow(saver.Pid(), "Shell Embedding", 1000));
+    }
+    saver.Kill();
+  }
+}
