@@ -1,4 +1,6 @@
 #include "PageReader.h"
+#include "RandomSource.h"
+#include "SlidePages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +13,8 @@ std::string RevealMeta(int transition) {
   return "<meta http-equiv=Page-Exit content=revealTrans(Duration=3,transition=" + std::to_string(transition) + ")>";
 }
 const std::string kBlendMeta = "<meta http-equiv=Page-Exit content=blendTrans(Duration=3)>";
-const std::string kBodyStart =
-    "</head><body oncontextmenu=\"return false;\" "
-    "style=\"margin-top:0;margin-left:0;margin-bottom:0;margin-right:0\" bgcolor=\"#000000\">";
-
-// The pages exactly as the saver writes them.
-std::string StartPage(const std::string& meta) { return "<html><head>" + meta + kBodyStart + "</body></html>"; }
-
-std::string SlidePage(const std::string& meta, int w, int h, const std::string& src, const std::string& size) {
-  return "<html><head>" + meta + kBodyStart + "<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\" width=\"" +
-         std::to_string(w + 1) + "\" height=\"" + std::to_string(h + 1) +
-         "\" style=\"overflow:hidden\"><tr><td width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-         "\" style=\"overflow:hidden\"><div align=\"center\" style=\"overflow:hidden\"><img src=\"" + src + "\" " +
-         size + "></div></td></tr></table></body></html>";
-}
+// The pages come from the saver's own page builder (SlidePages.h): the reader reads
+// exactly what the saver writes.
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
   const auto at = s.find(from);
@@ -160,6 +150,31 @@ TEST(PageReader, DamagedBytesNeverReadPastTheText) {
     if (r.Ok() && r.Page.HasPhoto) {
       EXPECT_GT(r.Page.CellWidth, 0);
       EXPECT_FALSE(r.Page.ImageSource.empty());
+    }
+  }
+}
+
+TEST(PageReader, ReadsThePagesOfEveryTransitionSetting) {
+  TRunTimeRandom random;
+  random.SetSeed(2024);
+  for (int effect = -1; effect <= 25; ++effect) {
+    for (int round = 0; round < 4; ++round) {
+      const std::string meta = PageExitMeta(effect, random);
+      for (const std::string& page : {StartPage(meta), SlidePage(meta, 1024, 768, kJpeg, SizeAttribute(1024, 768, 640, 480))}) {
+        const auto r = ReadPage(page);
+        ASSERT_TRUE(r.Ok()) << page;
+        const TPageExit& exit = r.Page.Exit;
+        EXPECT_DOUBLE_EQ(exit.Duration, 3.0);
+        if (effect == kEffectBlend) {
+          EXPECT_EQ(exit.Filter, TPageExitFilter::Blend);
+        } else if (effect == kEffectRandom) {
+          EXPECT_TRUE(exit.Filter == TPageExitFilter::Blend ||
+                      (exit.Filter == TPageExitFilter::Reveal && exit.Transition == 23)) << page;
+        } else {
+          EXPECT_EQ(exit.Filter, TPageExitFilter::Reveal);
+          EXPECT_EQ(exit.Transition, effect);
+        }
+      }
     }
   }
 }

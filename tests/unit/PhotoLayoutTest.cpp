@@ -1,5 +1,6 @@
 #include "PhotoLayout.h"
 #include "PhotoScale.h"
+#include "SlidePages.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,16 @@ TEST(PhotoLayout, PhotoRectangleForTheScalingExamples) {
       {0, 768, 1024, 768, F::FullWidth, {0, 0, 0, 0}},
       {1024, 768, 0, 768, F::FullWidth, {0, 0, 0, 0}},
   };
-  for (const auto& c : cases)
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
     EXPECT_EQ(PhotoRectInCell(c.cellW, c.cellH, c.photoW, c.photoH, c.fit), c.rect)
         << c.cellW << "x" << c.cellH << " photo " << c.photoW << "x" << c.photoH;
+    // The first six are the saver's own scaling examples: its size attribute says the same.
+    if (i < 6) {
+      EXPECT_EQ(SizeAttribute(c.cellW, c.cellH, c.photoW, c.photoH),
+                c.fit == F::FullHeight ? "height=\"100%\"" : "width=\"100%\"");
+    }
+  }
 }
 
 namespace {
