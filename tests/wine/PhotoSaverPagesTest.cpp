@@ -41,10 +41,13 @@ protected:
         ms);
     return ok ? std::optional<std::string>(page) : std::nullopt;
   }
-  // The embedded browser: two pixels beyond the window's top left, a scroll bar's
-  // breadth and four pixels larger than the window, at least 700 pixels wide.
+  // The page view (the browser, or the saver's own viewer where the browser cannot
+  // render): two pixels beyond the window's top left, a scroll bar's breadth and four
+  // pixels larger than the window, at least 700 pixels wide.
   static void CheckBrowserPlacement(HWND saver, int W, int H) {
-    HWND browser = FindWindowExA(saver, nullptr, "Shell Embedding", nullptr);
+    HWND browser = nullptr;
+    for (HWND c = GetWindow(saver, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (IsWindowVisible(c)) browser = c;
     ASSERT_NE(browser, nullptr);
     RECT r;
     GetWindowRect(browser, &r);
