@@ -2,8 +2,6 @@
 
 #include <oleauto.h>
 
-#include <vector>
-
 namespace {
 
 // A BSTR owned for one call.

@@ -1,7 +1,6 @@
 #include "_Schoner.h"
 
 #include "Build.h"
-#include "BrowserPlacement.h"
 #include "PlayOrder.h"
 #include "RandomSource.h"
 #include "Registry.h"
@@ -100,9 +99,9 @@ void TSchoner::FormActivate() {
     FHtmlFile = TempFileName("htm");
     FPageExitMeta = PageExitMeta(FEffect, RunTimeRandom());
     ShowPage(StartPage(FPageExitMeta));
-    const TBrowserBounds b =
+    FBrowserBounds =
         BrowserBounds(Width(), Height(), GetSystemMetrics(SM_CXHSCROLL), GetSystemMetrics(SM_CYVSCROLL));
-    FBrowserBounds = {b.Left, b.Top, b.Width, b.Height};
+    const TBrowserBounds& b = FBrowserBounds;
     if (WebBrowser1) WebBrowser1->SetBounds(b.Left, b.Top, b.Width, b.Height);
   } else {
     // Activated again (after a password check): the same play order and files go on.

@@ -3,6 +3,7 @@
 // generated page in the embedded browser, whose Page-Exit transition plays at every
 // change. While it runs, Explorer's navigation sound is muted and the browser's page
 // transitions are on; StopSaver puts both back and removes the temporary files.
+#include "BrowserPlacement.h"
 #include "PageFile.h"
 #include "PageView.h"
 #include "PhotoImage.h"
@@ -50,9 +51,7 @@ private:
   bool FActivated = false; // play order and files set up by the first activation
   bool FStopped = false;   // the run's changes are undone: ticks do nothing more
 
-  struct TBounds {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-  } FBrowserBounds;
+  TBrowserBounds FBrowserBounds; // where WebBrowser1 goes, also before it exists
 
   friend void StopSaver();
   friend void FinishSaverRun();

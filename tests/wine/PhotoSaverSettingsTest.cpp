@@ -12,7 +12,7 @@ using namespace photosaver_test;
 
 namespace {
 
-enum class End { Key, HostQuit, Input };
+enum class End { Key, KeyToPageView, HostQuit, Input };
 
 struct Sound {
   enum Kind { Value, NoValue, NoKey } kind = Value;
@@ -56,6 +56,15 @@ protected:
   void EndBy(End end, HWND w) {
     switch (end) {
     case End::Key: PostMessageA(w, WM_KEYDOWN, 'X', 0); break;
+    case End::KeyToPageView: {
+      // The page view has the focus: the window sees its keys first.
+      HWND view = nullptr;
+      for (HWND c = GetWindow(w, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        if (IsWindowVisible(c)) view = c;
+      EXPECT_NE(view, nullptr);
+      PostMessageA(view, WM_KEYDOWN, VK_SPACE, 0);
+      break;
+    }
     case End::HostQuit: PostMessageA(w, WM_QUIT, 0, 0); break;
     case End::Input:
       SetCursorPos(100, 130);
@@ -129,7 +138,8 @@ TEST_F(PhotoSettings, EveryWayOfEndingPutsTheSettingsBackAndLeavesNoFile) {
   const struct {
     const char* what;
     End end;
-  } ways[] = {{"input in full screen", End::Input}, {"key in preview", End::Key}, {"quit from the host", End::HostQuit}};
+  } ways[] = {{"input in full screen", End::Input}, {"key in preview", End::Key},
+                {"key to the page view in preview", End::KeyToPageView}, {"quit from the host", End::HostQuit}};
   for (const auto& way : ways) {
     SCOPED_TRACE(way.what);
     Arrange({Sound::Value, wav}, {Transitions::Value, 0});
