@@ -104,6 +104,40 @@ void EndRun(TestProcess& saver) {
   if (!saver.Wait(5000)) saver.Kill();
 }
 
+const std::vector<Capture>& PhotosOf(const Saver& s, const RECT& screen) {
+  static std::vector<Capture> cache[std::size(kSavers)];
+  auto& photos = cache[&s - kSavers];
+  if (photos.empty()) photos = ExpectedScreens(ProgramPath(s.program), screen.right, screen.bottom);
+  return photos;
+}
+
+// For each transition setting in [from, to], the two savers taking turns: the first
+// change is seen on its way (neither the black start page nor a whole photo), then a
+// photo of the build fills the screen.
+void PlaysEachSetting(int from, int to) {
+  const RECT screen = ScreenRect();
+  for (int effect = from; effect <= to; ++effect) {
+    const Saver& s = kSavers[effect % 2];
+    SCOPED_TRACE(std::string(s.program) + " Effect " + std::to_string(effect));
+    const auto& photos = PhotosOf(s, screen);
+    ASSERT_EQ(photos.size(), 12u);
+    RegWriteDword(s.key, "Effect", static_cast<DWORD>(effect));
+    TestProcess saver;
+    ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
+    ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000));
+    bool between = false;
+    const bool shown = WaitUntil([&] {
+      const Capture shot = ScreenThumbnail(screen);
+      if (PhotoOnScreen(shot, photos)) return true;
+      between = between || !MostlyBlack(shot);
+      return false;
+    }, 15000, 100);
+    EXPECT_TRUE(between) << "no transition seen";
+    EXPECT_TRUE(shown) << "no photo of the build filled the screen";
+    EndRun(saver);
+  }
+}
+
 class PageViewerSaver : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -222,3 +256,10 @@ TEST_F(PageViewerSaver, TheSwitchForcesEitherEngine) {
     saver.Kill();
   }
 }
+
+// Every item of the settings dialog's transition list, five to a test.
+TEST_F(PageViewerSaver, PlaysTheSettings0To4) { PlaysEachSetting(0, 4); }
+TEST_F(PageViewerSaver, PlaysTheSettings5To9) { PlaysEachSetting(5, 9); }
+TEST_F(PageViewerSaver, PlaysTheSettings10To14) { PlaysEachSetting(10, 14); }
+TEST_F(PageViewerSaver, PlaysTheSettings15To19) { PlaysEachSetting(15, 19); }
+TEST_F(PageViewerSaver, PlaysTheSettings20To24) { PlaysEachSetting(20, 24); }
