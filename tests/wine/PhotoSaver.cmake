@@ -1,22 +1,15 @@
-if(TARGET Sunmere AND TARGET Calderra)
 # The photo savers run for real: their pages, photos, registry values and clean-up.
 add_wine_test(PhotoSaverTests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PhotoSaverPagesTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PhotoSaverSettingsTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/PhotoSaverRun.cpp
   LIBS photosaver_logic
   PROGRAMS Sunmere Calderra SaverRunningFlag)
-endif()
 
 # The photo change benchmark: built here with Sunmere's photos, run by hand under Wine;
 # it prints figures.
-if(TARGET Sunmere)
-  set(data ${CMAKE_SOURCE_DIR}/photosaver/Sunmere)
-  add_executable(PhotoChangeBench ${CMAKE_SOURCE_DIR}/tests/bench/PhotoChangeBench.cpp
-    ${CMAKE_SOURCE_DIR}/photosaver/PhotoImage.cpp ${CMAKE_SOURCE_DIR}/photosaver/PageFile.cpp ${data}/Sunmere.rc)
-  target_include_directories(PhotoChangeBench PRIVATE ${CMAKE_SOURCE_DIR}/photosaver ${data})
-  if(DEFINED LOCAL_STANDIN_DIR)
-    target_include_directories(PhotoChangeBench PRIVATE ${LOCAL_STANDIN_DIR}/Sunmere)
-  endif()
-  target_link_libraries(PhotoChangeBench PRIVATE photosaver_logic winui psapi)
-  project_warnings(PhotoChangeBench)
-endif()
+set(data ${CMAKE_SOURCE_DIR}/photosaver/Sunmere)
+add_executable(PhotoChangeBench ${CMAKE_SOURCE_DIR}/tests/bench/PhotoChangeBench.cpp
+  ${CMAKE_SOURCE_DIR}/photosaver/PhotoImage.cpp ${CMAKE_SOURCE_DIR}/photosaver/PageFile.cpp ${data}/Sunmere.rc)
+target_include_directories(PhotoChangeBench PRIVATE ${CMAKE_SOURCE_DIR}/photosaver ${data})
+target_link_libraries(PhotoChangeBench PRIVATE photosaver_logic winui psapi)
+project_warnings(PhotoChangeBench)
