@@ -20,6 +20,7 @@ public:
 protected:
   void CreateParams(TControlParams& p) override;
   void CreateWnd() override { CreateControls(); }
+  bool WndProc(TMessage& m) override;
 
 private:
   std::string FCaption;

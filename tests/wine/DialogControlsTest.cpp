@@ -370,3 +370,21 @@ TEST_F(DialogControls, ControlSentToBackLiesBeneathTheOthersOfItsParent) {
   Key(VK_TAB);
   EXPECT_EQ(GetFocus(), d.OnPage.Handle());
 }
+
+TEST_F(DialogControls, GroupBoxInsideShowsTheGroundAfterAnotherPageWasThere) {
+  TTestDialog& d = *Dialog;
+  d.Pages.SetActivePage(&d.Second); // its white shape lies where the first page's group is
+  d.SetBounds(0, 0, 400, 300);
+  ShowAndActivate();
+  Pump(200);
+  POINT inside{15, 60}; // in the group's frame, beside the combo box
+  ClientToScreen(d.First.Handle(), &inside);
+  const RECT spot{inside.x, inside.y, inside.x + 1, inside.y + 1};
+  ASSERT_EQ(CaptureScreen(spot).At(0, 0), 0xFFFFFFu);
+  d.Pages.SetActivePage(&d.First);
+  RedrawWindow(d.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump(300);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const std::uint32_t ground = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  EXPECT_EQ(CaptureScreen(spot).At(0, 0), ground);
+}
