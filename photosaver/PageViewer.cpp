@@ -120,13 +120,9 @@ int TPageViewer::FramesHeld() const {
 
 TPageReadResult TPageViewer::RenderPage(const std::string& path, std::vector<std::uint32_t>& frame) const {
   frame.assign(static_cast<std::size_t>(FFrameWidth) * static_cast<std::size_t>(FFrameHeight), 0);
-  TPageReadResult result;
-  const auto text = ReadFileBytes(path, kMaxPageBytes);
-  if (!text) {
-    result.Error = TPageError::Empty;
-    return result;
-  }
-  result = ReadPage(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+  // A page file that cannot be read (or is far too long for a page of the saver) shows as empty.
+  const auto text = ReadFileBytes(path, kMaxPageBytes).value_or(std::vector<std::uint8_t>{});
+  TPageReadResult result = ReadPage(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
   if (!result.Ok() || !result.Page.HasPhoto || frame.empty()) return result;
   const TPageContent& page = result.Page;
   // The photo that cannot be read leaves the black cell, as a missing picture would.

@@ -229,6 +229,7 @@ TEST_F(PageViewerWindow, DamagedPagesShowBlackAndSayWhy) {
     std::string text;
     TPageError error;
   } cases[] = {
+      {"empty", "", TPageError::Empty},
       {"truncated", good.substr(0, good.size() / 2), TPageError::Truncated},
       {"not a page", "\x89PNG\r\n", TPageError::UnexpectedElement},
       {"photo missing", SlidePage(BlendMeta(3), kW, kH, FDir + "none.jpg", "width=\"100%\""), TPageError::None},
