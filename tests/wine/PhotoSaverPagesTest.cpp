@@ -82,6 +82,8 @@ protected:
   }
 
   TestProcess Saver;
+  TKeyBackup SunmereBackup{kSunmereKey};
+  TKeyBackup CalderraBackup{kCalderraKey};
 };
 
 } // namespace
@@ -169,6 +171,7 @@ TEST_F(PhotoPages, FullScreenPagesHaveTheScreensSizeAndInputEndsTheRun) {
 }
 
 TEST_F(PhotoPages, ASecondActivationKeepsThePlayOrderAndTheFiles) {
+  RegDeleteTree(kCalderraKey);
   HostWindow host(200, 150);
   ASSERT_TRUE(Saver.Start(SaverCommand("Calderra.scr", "/p " + host.HandleText())));
   HWND w = SaverWindow(Saver.Pid());

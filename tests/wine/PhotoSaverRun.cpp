@@ -62,6 +62,37 @@ std::string ProgramResource(const std::string& program, int id) {
   return bytes ? std::string(bytes, SizeofResource(module.get(), info)) : std::string();
 }
 
+namespace {
+std::string Flat(std::string key) {
+  for (char& c : key)
+    if (c == '\\') c = '/';
+  return key;
+}
+void CopyKey(const std::string& from, const std::string& to) {
+  HKEY src = nullptr, dst = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, from.c_str(), 0, KEY_READ, &src) != ERROR_SUCCESS) return;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, to.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &dst, nullptr) ==
+      ERROR_SUCCESS) {
+    RegCopyTreeA(src, nullptr, dst);
+    RegCloseKey(dst);
+  }
+  RegCloseKey(src);
+}
+} // namespace
+
+TKeyBackup::TKeyBackup(std::string key)
+    : FKey(std::move(key)), FCopy("Software\\OrvantoTests\\Backup of " + Flat(FKey)) {
+  winetest::RegDeleteTree(FCopy);
+  FExisted = winetest::RegKeyExists(FKey);
+  if (FExisted) CopyKey(FKey, FCopy);
+}
+
+TKeyBackup::~TKeyBackup() {
+  winetest::RegDeleteTree(FKey);
+  if (FExisted) CopyKey(FCopy, FKey);
+  winetest::RegDeleteTree(FCopy);
+}
+
 HWND SaverWindow(DWORD pid, DWORD timeoutMs) { return winetest::FindProcessWindow(pid, "TSchoner", timeoutMs); }
 
 } // namespace photosaver_test

@@ -27,6 +27,19 @@ std::string RunFile(const std::string& ext);
 // The RCDATA resource of a built program, read as data.
 std::string ProgramResource(const std::string& program, int id);
 
+// Keeps a copy of a key of the user's and puts it back as it was when it goes.
+class TKeyBackup {
+public:
+  explicit TKeyBackup(std::string key);
+  ~TKeyBackup();
+  TKeyBackup(const TKeyBackup&) = delete;
+  TKeyBackup& operator=(const TKeyBackup&) = delete;
+
+private:
+  std::string FKey, FCopy;
+  bool FExisted = false;
+};
+
 // The saver window of a running saver, or nullptr.
 HWND SaverWindow(DWORD pid, DWORD timeoutMs = 10000);
 

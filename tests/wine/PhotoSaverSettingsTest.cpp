@@ -38,12 +38,18 @@ class PhotoSettings : public ::testing::Test {
 protected:
   void SetUp() override {
     RemoveRunFiles();
+    RegDeleteTree(kSunmereKey); // the transition setting's default
     SetCursorPos(100, 100);
   }
   void TearDown() override {
     Saver.Kill();
     RemoveRunFiles();
   }
+
+  // The user's settings that the tests change are theirs again after each test.
+  TKeyBackup SoundBackup{kSoundKey};
+  TKeyBackup IeMainBackup{kIeMainKey};
+  TKeyBackup ProductBackup{kSunmereKey};
 
   // Starts the saver and waits until its start page exists (its settings are changed then).
   HWND Start(const std::string& args) {
