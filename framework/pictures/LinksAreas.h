@@ -5,6 +5,10 @@
 
 namespace LinksAreas {
 
+// the picture that the areas lie on
+inline constexpr int PictureWidth = 486;
+inline constexpr int PictureHeight = 313;
+
 // first banner of the left column
 inline constexpr TPictureArea Banner1{8, 8, 310, 52};
 // second banner

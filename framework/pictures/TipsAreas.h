@@ -5,6 +5,10 @@
 
 namespace TipsAreas {
 
+// the picture that the areas lie on
+inline constexpr int PictureWidth = 486;
+inline constexpr int PictureHeight = 313;
+
 // the wide program banner at the top
 inline constexpr TPictureArea Banner{8, 8, 470, 118};
 // lower left tip

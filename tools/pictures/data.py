@@ -111,9 +111,12 @@ AREA_NOTES = {
 GENERATED = "// Written by tools/pictures/generate.py headers; change the tables there, not here.\n"
 
 
-def areas_header(title, namespace, areas, include):
+def areas_header(title, namespace, areas, include, size):
     lines = ["#pragma once", f"// {title}", GENERATED.rstrip(), f'#include "{include}"', "",
-             f"namespace {namespace} {{", ""]
+             f"namespace {namespace} {{", "",
+             "// the picture that the areas lie on",
+             f"inline constexpr int PictureWidth = {size[0]};",
+             f"inline constexpr int PictureHeight = {size[1]};", ""]
     for name, (x, y, w, h) in areas.items():
         lines.append(f"// {AREA_NOTES[name]}")
         lines.append(f"inline constexpr TPictureArea {name}{{{x}, {y}, {w}, {h}}};")
@@ -151,13 +154,13 @@ def write_headers():
     write("framework/pictures/PictureArea.h", PICTURE_AREA)
     write("framework/pictures/LinksAreas.h", areas_header(
         "Click areas over the Links picture (links.jpg, 486 x 313), shared by every saver.",
-        "LinksAreas", LINKS_AREAS, "PictureArea.h"))
+        "LinksAreas", LINKS_AREAS, "PictureArea.h", LINKS_SIZE))
     write("framework/pictures/TipsAreas.h", areas_header(
         "Click areas over the German Tips picture (tips.jpg, 486 x 313) of Sunmere and Brenlow.",
-        "TipsAreas", TIPS_AREAS, "PictureArea.h"))
+        "TipsAreas", TIPS_AREAS, "PictureArea.h", TIPS_SIZE))
     write("photosaver/Calderra/TipsAreas.h", areas_header(
         "Click areas over Calderra's Tips picture (tips.jpg, 486 x 313); the lower middle has none.",
-        "TipsAreas", CALDERRA_TIPS_AREAS, "../../framework/pictures/PictureArea.h"))
+        "TipsAreas", CALDERRA_TIPS_AREAS, "../../framework/pictures/PictureArea.h", TIPS_SIZE))
     write("photosaver/Sunmere/Addresses.h", addresses_header(
         "Web addresses of the Sunmere build, by link role.", SUNMERE_ADDRESSES))
     write("photosaver/Calderra/Addresses.h", addresses_header(

@@ -16,9 +16,15 @@ def logo_mark(c, cx, cy, r, width):
     """Orvanto's mark: a ring open at the upper right, with a moon in the gap."""
     gap = 1.55
     start = -math.pi / 4 + gap / 2
-    pts = [(cx + r * math.cos(start + t / 200 * (2 * math.pi - gap)),
-            cy + r * math.sin(start + t / 200 * (2 * math.pi - gap))) for t in range(201)]
-    c.line(pts, width)
+    sweep = 2 * math.pi - gap
+    ro, ri = r + width / 2, r - width / 2
+    outer = [(cx + ro * math.cos(start + t / 240 * sweep), cy + ro * math.sin(start + t / 240 * sweep))
+             for t in range(241)]
+    inner = [(cx + ri * math.cos(start + t / 240 * sweep), cy + ri * math.sin(start + t / 240 * sweep))
+             for t in range(240, -1, -1)]
+    c.polygon(outer + inner)
+    for a in (start, start + sweep):  # round ends
+        c.circle(cx + r * math.cos(a), cy + r * math.sin(a), width / 2)
 
 
 def logo_moon(c, cx, cy, r, width):
