@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 
 using namespace winetest;
 using namespace photosaver_test;
@@ -144,30 +145,36 @@ TEST_F(PhotoPages, PreviewShowsTheStartPageThenSlidesOfTheBuildsOwnPhotos) {
 
 TEST_F(PhotoPages, FullScreenPagesHaveTheScreensSizeAndInputEndsTheRun) {
   const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
-  RegDeleteTree(kSunmereKey);
-  RegWriteDword(kSunmereKey, "Effect", 23);
-  ASSERT_TRUE(Saver.Start(SaverCommand("Sunmere.scr", "/s")));
-  HWND w = SaverWindow(Saver.Pid());
-  ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(WaitForPage([](const std::string& p) { return !p.empty(); }, 10000).has_value());
-  RECT wr;
-  GetWindowRect(w, &wr);
-  EXPECT_EQ(wr.left, 0);
-  EXPECT_EQ(wr.top, 0);
-  EXPECT_EQ(wr.right, W);
-  EXPECT_EQ(wr.bottom, H);
-  EXPECT_TRUE(IsSaverRunningFlagSet());
-  CheckBrowserPlacement(w, W, H);
+  for (const auto& [program, key] : {std::pair{"Sunmere.scr", kSunmereKey}, std::pair{"Calderra.scr", kCalderraKey}}) {
+    SCOPED_TRACE(program);
+    RemoveRunFiles();
+    RegDeleteTree(key);
+    RegWriteDword(key, "Effect", 23);
+    SetCursorPos(100, 100);
+    Saver = TestProcess();
+    ASSERT_TRUE(Saver.Start(SaverCommand(program, "/s")));
+    HWND w = SaverWindow(Saver.Pid());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(WaitForPage([](const std::string& p) { return !p.empty(); }, 10000).has_value());
+    RECT wr;
+    GetWindowRect(w, &wr);
+    EXPECT_EQ(wr.left, 0);
+    EXPECT_EQ(wr.top, 0);
+    EXPECT_EQ(wr.right, W);
+    EXPECT_EQ(wr.bottom, H);
+    EXPECT_TRUE(IsSaverRunningFlagSet());
+    CheckBrowserPlacement(w, W, H);
 
-  ASSERT_TRUE(WaitForPage(IsSlidePage, 10000).has_value());
-  PumpMessages(200);
-  CheckSlide("Sunmere.scr", kBlend, W, H);
+    ASSERT_TRUE(WaitForPage(IsSlidePage, 10000).has_value());
+    PumpMessages(200);
+    CheckSlide(program, kBlend, W, H);
 
-  SetCursorPos(120, 100);
-  PostMessageA(w, WM_MOUSEMOVE, 0, 0);
-  EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(0));
-  EXPECT_TRUE(RunFiles().empty());
-  EXPECT_FALSE(IsSaverRunningFlagSet());
+    SetCursorPos(120, 100);
+    PostMessageA(w, WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(0));
+    EXPECT_TRUE(RunFiles().empty());
+    EXPECT_FALSE(IsSaverRunningFlagSet());
+  }
 }
 
 TEST_F(PhotoPages, ASecondActivationKeepsThePlayOrderAndTheFiles) {
