@@ -56,7 +56,8 @@ public:
   bool Open(const TPhotoBuild& build, const std::string& args) { return Start(build, args) && WaitForDialog(); }
   void Kill() { Process.Kill(); }
 
-  HWND WaitForMessageBox() { return winetest::FindProcessWindow(Process.Pid(), "#32770", 15000); }
+  // A message box of the program, once its text is there.
+  HWND WaitForMessageBox();
 
   int PageIndex() const { return static_cast<int>(SendMessageW(Tabs, TCM_GETCURSEL, 0, 0)); }
   int EffectIndex() const { return static_cast<int>(SendMessageW(Combo, CB_GETCURSEL, 0, 0)); }
@@ -112,4 +113,14 @@ inline std::string MessageBoxText(HWND box) {
   for (HWND w = GetWindow(box, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
     if (winetest::WindowClass(w) == "Static") text += TextOf(w);
   return text;
+}
+
+inline HWND TPhotoDialog::WaitForMessageBox() {
+  HWND box = nullptr;
+  winetest::WaitUntil([&] {
+    for (HWND w : winetest::ProcessWindows(Process.Pid()))
+      if (winetest::WindowClass(w) == "#32770" && IsWindowVisible(w) && !MessageBoxText(w).empty()) box = w;
+    return box != nullptr;
+  }, 15000);
+  return box;
 }

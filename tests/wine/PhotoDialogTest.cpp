@@ -9,6 +9,20 @@ using namespace winetest;
 
 namespace {
 
+// The key with an empty access list: nobody can open it, its owner can still set the
+// list again.
+void SetKeyAccess(const std::string& key, bool allowed) {
+  HKEY k = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, WRITE_DAC, &k) != ERROR_SUCCESS) return;
+  SECURITY_DESCRIPTOR sd;
+  InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+  ACL empty;
+  InitializeAcl(&empty, sizeof(empty), ACL_REVISION);
+  SetSecurityDescriptorDacl(&sd, TRUE, allowed ? nullptr : &empty, FALSE); // no list: everyone
+  RegSetKeySecurity(k, DACL_SECURITY_INFORMATION, &sd);
+  RegCloseKey(k);
+}
+
 class PhotoDialog : public ::testing::TestWithParam<TPhotoBuild> {
 protected:
   void SetUp() override {
@@ -17,6 +31,7 @@ protected:
   }
   void TearDown() override {
     Dialog.Kill();
+    SetKeyAccess(Build().Key, true);
     RegDeleteTree(Build().Key);
     RegDeleteTree(OtherBuild().Key);
   }
@@ -118,6 +133,38 @@ TEST_P(PhotoDialog, UnreadableEffectShowsTheErrorAndTheDialogStillOpens) {
     EXPECT_EQ(Dialog.Process.Wait(10000), std::optional<DWORD>(0));
     EXPECT_EQ(RegReadDword(Build().Key, "Effect"), std::optional<DWORD>(0xFFFFFFFF)) << c.text;
   }
+}
+
+TEST_P(PhotoDialog, KeyThatCannotBeOpenedFailsOkWhichLeavesTheDialogOpen) {
+  RegWriteDword(Build().Key, "Effect", 4);
+  SetKeyAccess(Build().Key, false);
+  ASSERT_TRUE(Dialog.Open(Build(), "/c"));
+  EXPECT_EQ(Dialog.EffectIndex(), 23); // nothing could be read
+  EXPECT_EQ(TextOf(Dialog.Window), Build().Caption);
+  struct Case {
+    int stepsLeft;
+    const char* text;
+  };
+  for (const Case c : {Case{0, "Fehler beim Setzen der Daten für 'Effect'"},
+                       Case{2, "Fehler beim Setzen der Daten für 'ActiveTabSheet'"}}) {
+    Dialog.StepPagesLeft(c.stepsLeft);
+    Dialog.Press("OK");
+    HWND box = Dialog.WaitForMessageBox();
+    ASSERT_NE(box, nullptr) << c.text;
+    EXPECT_NE(MessageBoxText(box).find(c.text), std::string::npos) << MessageBoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+    EXPECT_FALSE(Dialog.Process.Wait(300).has_value()) << c.text; // still open
+    EXPECT_TRUE(IsWindowVisible(Dialog.Window));
+  }
+  Dialog.Press(Build().Cancel);
+  EXPECT_EQ(Dialog.Process.Wait(10000), std::optional<DWORD>(0));
+  SetKeyAccess(Build().Key, true);
+  EXPECT_EQ(RegReadDword(Build().Key, "Effect"), std::optional<DWORD>(4));
+  EXPECT_FALSE(RegValueExists(Build().Key, "ActiveTabSheet"));
+  // Nothing went to the root of the user's hive instead.
+  EXPECT_FALSE(RegValueExists("", "Effect"));
+  EXPECT_FALSE(RegValueExists("", "ActiveTabSheet"));
 }
 
 TEST_P(PhotoDialog, EnterPressesOkAndEscDoesNothing) {
