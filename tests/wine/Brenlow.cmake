@@ -10,3 +10,4 @@ add_wine_test(BrenlowWindowTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BrenlowWind
 add_executable(BrenlowBench ${CMAKE_SOURCE_DIR}/tests/bench/BrenlowBench.cpp)
 target_link_libraries(BrenlowBench PRIVATE linesaver)
 project_warnings(BrenlowBench)
+add_wine_test(BrenlowLinksTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/BrenlowLinksTest.cpp PROGRAMS Brenlow LinkRecorder)

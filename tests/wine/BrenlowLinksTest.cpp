@@ -1,0 +1,176 @@
+// The links of Brenlow's dialog: every click area, label, the logo and the donation
+// button hand their address to the shell, whose http handler is a recorder here; the
+// Awards page opens nothing, and the dialog stays open throughout.
+#include "WineTest.h"
+
+#include "../../framework/pictures/LinksAreas.h"
+#include "../../framework/pictures/TipsAreas.h"
+#include "../../linesaver/data/Addresses.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace winetest;
+
+namespace {
+
+// Makes the link recorder the shell's handler of web addresses while it lives.
+class RecordedLinks {
+public:
+  RecordedLinks() {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    FLog = std::string(temp) + "brenlow-links.log";
+    DeleteFileA(FLog.c_str());
+    SetEnvironmentVariableA("LINK_RECORDER_LOG", FLog.c_str());
+    const std::string command = "\"" + ProgramPath("LinkRecorder.exe") + "\" \"%1\"";
+    for (std::size_t i = 0; i < 2; ++i) {
+      RegCreateKeyExA(HKEY_CLASSES_ROOT, kCommands[i], 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &FKeys[i], nullptr);
+      char old[MAX_PATH * 2] = {};
+      DWORD size = sizeof(old);
+      if (RegQueryValueExA(FKeys[i], nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS)
+        FOld[i] = old;
+      Set(i, command);
+    }
+  }
+  ~RecordedLinks() {
+    for (std::size_t i = 0; i < 2; ++i) {
+      Set(i, FOld[i]);
+      RegCloseKey(FKeys[i]);
+    }
+  }
+  std::size_t Count() const { return Lines().size(); }
+  // The address that click opened; empty when it opened nothing within waitMs.
+  std::string Opened(const std::function<void()>& click, DWORD waitMs = 8000) const {
+    const std::size_t before = Count();
+    click();
+    if (!WaitUntil([&] { return Count() > before; }, waitMs)) return {};
+    return Lines().back();
+  }
+
+private:
+  static constexpr const char* kCommands[] = {"http\\shell\\open\\command", "https\\shell\\open\\command"};
+  void Set(std::size_t i, const std::string& value) {
+    RegSetValueExA(FKeys[i], nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+  }
+  std::vector<std::string> Lines() const {
+    std::ifstream f(FLog);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(f, line);) {
+      line.erase(std::remove(line.begin(), line.end(), '"'), line.end());
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  std::string FLog;
+  std::string FOld[2];
+  HKEY FKeys[2] = {};
+};
+
+RECT RectOf(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return r;
+}
+
+POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// A click at a screen point on whatever window of the dialog lies there.
+void ClickAt(POINT p) {
+  HWND w = WindowFromPoint(p);
+  ASSERT_NE(w, nullptr);
+  ScreenToClient(w, &p);
+  PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+}
+
+// The visible windows of a class on the page in front, largest first.
+std::vector<HWND> OnPage(DWORD pid, const std::string& className) {
+  HWND page = nullptr;
+  for (HWND w : ProcessWindows(pid))
+    if (WindowClass(w) == "TTabSheet" && IsWindowVisible(w)) page = w;
+  std::vector<HWND> found;
+  for (HWND w : ProcessWindows(pid))
+    if (GetParent(w) == page && WindowClass(w) == className && IsWindowVisible(w)) found.push_back(w);
+  auto area = [](HWND w) {
+    const RECT r = RectOf(w);
+    return (r.right - r.left) * (r.bottom - r.top);
+  };
+  std::sort(found.begin(), found.end(), [&](HWND a, HWND b) { return area(a) > area(b); });
+  return found;
+}
+
+} // namespace
+
+TEST(BrenlowLinks, EveryLinkOpensTheAddressOfItsRoleAndTheAwardsNone) {
+  RecordedLinks links;
+  TestProcess dialog;
+  ASSERT_TRUE(dialog.Start(SaverCommand("Brenlow.scr", "/c")));
+  HWND dlg = FindProcessWindow(dialog.Pid(), "TfrmConfig", 10000);
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(dlg) != FALSE; }, 5000));
+  HWND tabs = FindProcessWindow(dialog.Pid(), "SysTabControl32", 1000);
+  ASSERT_NE(tabs, nullptr);
+  auto showPage = [&](int index) {
+    SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
+    PumpMessages(300);
+  };
+  auto pictureArea = [&](const TPictureArea& a) {
+    const auto images = OnPage(dialog.Pid(), "TImage");
+    const RECT picture = images.empty() ? RECT{} : RectOf(images.front());
+    return POINT{picture.left + a.Left + a.Width / 2, picture.top + a.Top + a.Height / 2};
+  };
+  struct Link {
+    const char* what;
+    std::function<POINT()> where;
+    const char* address;
+  };
+
+  // Tips, in front when the dialog opens.
+  const Link tips[] = {
+      {"Tips banner", [&] { return pictureArea(TipsAreas::Banner); }, Addresses::TipsBanner},
+      {"Tips lower left", [&] { return pictureArea(TipsAreas::LowerLeft); }, Addresses::TipsLowerLeft},
+      {"Tips lower middle", [&] { return pictureArea(TipsAreas::LowerMiddle); }, Addresses::TipsLowerMiddle},
+      {"Tips lower right", [&] { return pictureArea(TipsAreas::LowerRight); }, Addresses::TipsLowerRight},
+  };
+  for (const Link& l : tips) EXPECT_EQ(links.Opened([&] { ClickAt(l.where()); }), l.address) << l.what;
+
+  showPage(0);
+  const Link linkPage[] = {
+      {"first banner", [&] { return pictureArea(LinksAreas::Banner1); }, Addresses::SiteA},
+      {"second banner", [&] { return pictureArea(LinksAreas::Banner2); }, Addresses::MakerHome},
+      {"third banner", [&] { return pictureArea(LinksAreas::Banner3); }, Addresses::SiteB},
+      {"fourth banner", [&] { return pictureArea(LinksAreas::Banner4); }, Addresses::SiteC},
+      {"first text line", [&] { return pictureArea(LinksAreas::TextLine1); }, Addresses::MoreScreenSavers},
+      {"second text line", [&] { return pictureArea(LinksAreas::TextLine2); }, Addresses::MoreFreePrograms},
+      {"tall panel", [&] { return pictureArea(LinksAreas::TallPanel); }, Addresses::SiteB},
+  };
+  for (const Link& l : linkPage) EXPECT_EQ(links.Opened([&] { ClickAt(l.where()); }), l.address) << l.what;
+
+  showPage(1);
+  const auto labels = OnPage(dialog.Pid(), "TLabel");
+  ASSERT_EQ(labels.size(), 2u);
+  const auto logo = OnPage(dialog.Pid(), "TImage");
+  ASSERT_EQ(logo.size(), 1u);
+  for (HWND w : {labels[0], labels[1], logo[0]})
+    EXPECT_EQ(links.Opened([&] { ClickAt(CentreOf(RectOf(w))); }), Addresses::MakerHome);
+  HWND donate = nullptr;
+  for (HWND w : ProcessWindows(dialog.Pid()))
+    if (WindowClass(w) == "Button" && WindowText(w) == "Donate...") donate = w;
+  ASSERT_NE(donate, nullptr);
+  EXPECT_EQ(links.Opened([&] { PostMessageA(donate, BM_CLICK, 0, 0); }), Addresses::Donation);
+
+  showPage(2);
+  const std::size_t before = links.Count();
+  for (const char* cls : {"TImage", "TLabel", "TShape"})
+    for (HWND w : OnPage(dialog.Pid(), cls)) ClickAt(CentreOf(RectOf(w)));
+  PumpMessages(1500);
+  EXPECT_EQ(links.Count(), before) << "the Awards page has no link";
+
+  EXPECT_TRUE(dialog.Running()) << "links leave the dialog open";
+}
