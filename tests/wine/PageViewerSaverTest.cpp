@@ -6,6 +6,7 @@
 #include "BrowserPlacement.h"
 #include "JpegCodec.h"
 #include "PhotoLayout.h"
+#include "PhotoSaverRun.h"
 #include "PhotoScale.h"
 #include "SlidePages.h"
 #include "WineTest.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,22 @@ Capture Thumbnail(const Capture& full) {
 
 Capture ScreenThumbnail(const RECT& screen) { return Thumbnail(CaptureScreen(screen)); }
 
-// The twelve photos as the browser lays them out on a full screen of this size.
+// A photo as the browser lays it out on a full screen of this size (a thumbnail).
+std::optional<Capture> ExpectedScreen(std::span<const std::uint8_t> jpeg, int w, int h) {
+  const auto photo = winui::DecodeJpeg(jpeg);
+  if (!photo) return std::nullopt;
+  const bool fullHeight = SizeAttribute(w, h, photo->Width, photo->Height).starts_with("height");
+  const TPhotoRect rect = PhotoRectInCell(w, h, photo->Width, photo->Height,
+                                          fullHeight ? TPhotoFit::FullHeight : TPhotoFit::FullWidth);
+  Capture c;
+  c.Width = w;
+  c.Height = h;
+  c.Pixels.assign(static_cast<std::size_t>(w) * h, 0);
+  DrawPhotoScaled({photo->Width, photo->Height, photo->Bgr}, rect, {0, 0, w, h}, c.Pixels.data(), w, h);
+  return Thumbnail(c);
+}
+
+// The twelve photos of a program, each as the screen it makes.
 std::vector<Capture> ExpectedScreens(const std::string& program, int w, int h) {
   std::vector<Capture> screens;
   winui::Module module(LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
@@ -53,19 +70,19 @@ std::vector<Capture> ExpectedScreens(const std::string& program, int w, int h) {
     HRSRC res = FindResourceA(module.get(), MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10) /* RT_RCDATA */);
     if (!res) return {};
     const auto* bytes = static_cast<const std::uint8_t*>(LockResource(LoadResource(module.get(), res)));
-    const auto photo = winui::DecodeJpeg({bytes, SizeofResource(module.get(), res)});
-    if (!photo) return {};
-    const bool fullHeight = SizeAttribute(w, h, photo->Width, photo->Height).starts_with("height");
-    const TPhotoRect rect = PhotoRectInCell(w, h, photo->Width, photo->Height,
-                                            fullHeight ? TPhotoFit::FullHeight : TPhotoFit::FullWidth);
-    Capture c;
-    c.Width = w;
-    c.Height = h;
-    c.Pixels.assign(static_cast<std::size_t>(w) * h, 0);
-    DrawPhotoScaled({photo->Width, photo->Height, photo->Bgr}, rect, {0, 0, w, h}, c.Pixels.data(), w, h);
-    screens.push_back(Thumbnail(c));
+    auto screen = ExpectedScreen({bytes, SizeofResource(module.get(), res)}, w, h);
+    if (!screen) return {};
+    screens.push_back(std::move(*screen));
   }
   return screens;
+}
+
+// The screen that the photo file of the running saver makes, once it has written one.
+std::optional<Capture> ScreenOfTheCurrentPhoto(const RECT& screen) {
+  const std::string file = photosaver_test::RunFile("jpg");
+  if (file.empty()) return std::nullopt;
+  const std::string bytes = photosaver_test::ReadFileBytes(file);
+  return ExpectedScreen({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, screen.right, screen.bottom);
 }
 
 int Diff(std::uint32_t a, std::uint32_t b) {
@@ -104,36 +121,44 @@ void EndRun(TestProcess& saver) {
   if (!saver.Wait(5000)) saver.Kill();
 }
 
-const std::vector<Capture>& PhotosOf(const Saver& s, const RECT& screen) {
-  static std::vector<Capture> cache[std::size(kSavers)];
-  auto& photos = cache[&s - kSavers];
-  if (photos.empty()) photos = ExpectedScreens(ProgramPath(s.program), screen.right, screen.bottom);
-  return photos;
+// Of the pixels where the photo's screen is not black, the share that shows it now;
+// nullopt for a photo too dark to be told from the black start page.
+std::optional<double> PhotoShare(const Capture& shot, const Capture& photo) {
+  int differing = 0, showing = 0;
+  for (std::size_t i = 0; i < photo.Pixels.size(); ++i)
+    if (Diff(photo.Pixels[i], 0) > 40) {
+      ++differing;
+      showing += Diff(shot.Pixels[i], photo.Pixels[i]) <= 40;
+    }
+  if (differing < static_cast<int>(photo.Pixels.size()) / 100) return std::nullopt;
+  return static_cast<double>(showing) / differing;
 }
 
 // For each transition setting in [from, to], the two savers taking turns: the first
-// change is seen on its way (neither the black start page nor a whole photo), then a
-// photo of the build fills the screen.
+// change is seen on its way (part of the photo shows over the black start page; a photo
+// too dark to be told from it cannot show that), then the photo fills the screen.
 void PlaysEachSetting(int from, int to) {
   const RECT screen = ScreenRect();
   for (int effect = from; effect <= to; ++effect) {
     const Saver& s = kSavers[effect % 2];
     SCOPED_TRACE(std::string(s.program) + " Effect " + std::to_string(effect));
-    const auto& photos = PhotosOf(s, screen);
-    ASSERT_EQ(photos.size(), 12u);
     RegWriteDword(s.key, "Effect", static_cast<DWORD>(effect));
+    photosaver_test::RemoveRunFiles();
     TestProcess saver;
     ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
     ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000));
-    bool between = false;
+    bool between = false, dark = false;
     const bool shown = WaitUntil([&] {
       const Capture shot = ScreenThumbnail(screen);
-      if (PhotoOnScreen(shot, photos)) return true;
-      between = between || !MostlyBlack(shot);
-      return false;
+      const auto expected = ScreenOfTheCurrentPhoto(screen);
+      if (!expected) return false;
+      const auto share = PhotoShare(shot, *expected);
+      dark = !share;
+      if (share && *share > 0.05 && *share < 0.95) between = true;
+      return Match(shot, *expected, {0, 0, shot.Width, shot.Height}) > 0.97 && (!share || *share > 0.95);
     }, 15000, 100);
-    EXPECT_TRUE(between) << "no transition seen";
-    EXPECT_TRUE(shown) << "no photo of the build filled the screen";
+    EXPECT_TRUE(shown) << "the photo of the page did not fill the screen";
+    EXPECT_TRUE(dark || between) << "no transition seen";
     EndRun(saver);
   }
 }
@@ -154,18 +179,20 @@ TEST_F(PageViewerSaver, FullScreenShowsTheBuildsPhotosAfterTheBlackStartPage) {
   const RECT screen = ScreenRect();
   for (const Saver& s : kSavers) {
     SCOPED_TRACE(s.program);
-    const auto photos = ExpectedScreens(ProgramPath(s.program), screen.right, screen.bottom);
-    ASSERT_EQ(photos.size(), 12u);
     RegWriteDword(s.key, "Effect", 23);
+    photosaver_test::RemoveRunFiles();
     TestProcess saver;
     ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
     // The control answers that it cannot render; the viewer takes its place.
     ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000));
     PumpMessages(300);
     EXPECT_TRUE(MostlyBlack(ScreenThumbnail(screen))) << "the start page";
-    std::optional<int> shown;
-    WaitUntil([&] { return (shown = PhotoOnScreen(ScreenThumbnail(screen), photos)).has_value(); }, 15000, 200);
-    EXPECT_TRUE(shown.has_value()) << "no photo of the build filled the screen";
+    const bool shown = WaitUntil([&] {
+      const auto expected = ScreenOfTheCurrentPhoto(screen);
+      const Capture shot = ScreenThumbnail(screen);
+      return expected && Match(shot, *expected, {0, 0, shot.Width, shot.Height}) > 0.97;
+    }, 15000, 200);
+    EXPECT_TRUE(shown) << "the photo of the page did not fill the screen";
     if (!shown) SaveScreenPng(OutputDir() + "\\pageviewer-" + s.program + "-no-photo.png", screen);
     EndRun(saver);
   }
@@ -173,9 +200,11 @@ TEST_F(PageViewerSaver, FullScreenShowsTheBuildsPhotosAfterTheBlackStartPage) {
 
 TEST_F(PageViewerSaver, BoxInHalfWayShowsBothPhotos) {
   const RECT screen = ScreenRect();
-  const Saver& s = kSavers[0];
+  const Saver& s = kSavers[0]; // Calderra: none of its photos is as dark as the start page
   const auto photos = ExpectedScreens(ProgramPath(s.program), screen.right, screen.bottom);
   ASSERT_EQ(photos.size(), 12u);
+  for (const Capture& p : photos) ASSERT_FALSE(MostlyBlack(p));
+  photosaver_test::RemoveRunFiles();
   RegWriteDword(s.key, "Effect", 0);
   TestProcess saver;
   ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
