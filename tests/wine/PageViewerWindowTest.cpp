@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 using namespace winetest;
@@ -244,5 +245,22 @@ TEST_F(PageViewerWindow, DamagedPagesShowBlackAndSayWhy) {
     const Capture shot = Screen();
     for (POINT p : {POINT{3, 3}, POINT{360, 270}, POINT{716, 536}})
       EXPECT_TRUE(Near(shot.At(p.x, p.y), kBlack)) << p.x << "," << p.y << " " << Hex(shot.At(p.x, p.y));
+  }
+}
+
+TEST_F(PageViewerWindow, TransitionsPlayUnlessTheSettingHoldsZero) {
+  struct Case {
+    const char* what;
+    std::optional<DWORD> value; // nullopt: no value at all, the browser's default
+    bool plays;
+  } cases[] = {{"missing", std::nullopt, true}, {"1", 1, true}, {"5", 5, true}, {"0", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowAtOnce(Slide("a", RevealMeta(4, 1), kRedJpg, 64, 48));
+    if (c.value) SetPageTransitions(*c.value);
+    else RegDeleteValueOf(kTransitionsKey, "Page_Transitions");
+    Viewer.Navigate(Slide("b", BlendMeta(1), kGreenJpg, 64, 48));
+    EXPECT_EQ(Viewer.InTransition(), c.plays);
+    WaitForTheEnd(2000);
   }
 }
