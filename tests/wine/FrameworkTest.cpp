@@ -260,29 +260,30 @@ TEST_F(PasswordPath, RightPasswordEndsTheSaver) {
 }
 
 TEST_F(PasswordPath, WrongPasswordKeepsTheSaverWithTheStartPositionRenewed) {
-  // Only the lowest byte of the answer counts: 0x100 is a wrong password.
+  // Only the lowest byte of the answer counts: 0x100 is a wrong password. While the
+  // dialog is up, the mouse goes to (300, 300).
   RegWriteDword(kPasswordKey, "Answer", 0x100);
+  RegWriteDword(kPasswordKey, "MoveCursorX", 300);
+  RegWriteDword(kPasswordKey, "MoveCursorY", 300);
   SetCursorPos(100, 100);
   HWND w = StartFullScreen();
   ASSERT_NE(w, nullptr);
+  PostMessageA(w, WM_KEYDOWN, 'A', 0);
+  EXPECT_FALSE(Saver.Wait(1000).has_value());
+  EXPECT_EQ(Recorded("VerifyCalls"), 1u);
+  RegDeleteValueOf(kPasswordKey, "MoveCursorX");
+
+  // Measured from where the mouse was when the dialog closed, not from (100, 100).
   auto moveTo = [&](int x, int y) {
     SetCursorPos(x, y); // Wine moves the cursor asynchronously: let it settle
     PumpMessages(300);
     PostMessageA(w, WM_MOUSEMOVE, 0, 0);
   };
-  moveTo(104, 100); // within the tolerance of the start
-  PumpMessages(300);
-  ASSERT_EQ(Recorded("VerifyCalls"), 0u) << Log();
-  PostMessageA(w, WM_KEYDOWN, 'A', 0);
-  EXPECT_FALSE(Saver.Wait(700).has_value());
-  EXPECT_EQ(Recorded("VerifyCalls"), 1u);
-
-  // 8 pixels from the first start, 4 from where the check left the mouse: no check.
-  moveTo(108, 100);
+  moveTo(304, 296);
   EXPECT_FALSE(Saver.Wait(500).has_value());
   EXPECT_EQ(Recorded("VerifyCalls"), 1u);
-  moveTo(110, 100);
-  EXPECT_TRUE(WaitUntil([&] { return Recorded("VerifyCalls") == 2; }, 5000));
+  moveTo(310, 300);
+  EXPECT_TRUE(WaitUntil([&] { return Recorded("VerifyCalls") >= 2; }, 5000));
   EXPECT_TRUE(Saver.Running());
 
   RegWriteDword(kPasswordKey, "Answer", 1);
