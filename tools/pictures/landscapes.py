@@ -44,12 +44,13 @@ def materials(h, cell, layers, seed):
     slope = np.sqrt(gx * gx + gz * gz)
     detail = field(seed + 77, base=32, octaves=5)
     fine = field(seed + 78, base=128, octaves=3)
+    broad = field(seed + 79, base=8, octaves=3)
     alb = np.zeros(h.shape + (3,), np.float32)
     for colour, lo, hi, smax, jitter in layers:
         hn = h + detail * jitter
         w = smoothstep(lo - 30, lo + 30, hn) * smoothstep(hi + 30, hi - 30, hn)
         w = w * smoothstep(smax + 0.15, smax - 0.15, slope + detail * 0.2)
-        c = rgb(colour)[None, None] * (0.82 + 0.36 * (fine * 0.5 + 0.5))[..., None]
+        c = rgb(colour)[None, None] * (0.8 + 0.3 * (fine * 0.5 + 0.5) + 0.25 * broad)[..., None]
         alb = mix(alb, c, w[..., None])
     return alb, slope
 
@@ -107,18 +108,18 @@ def alpine_lake(size):
     centre = (5120.0, 2600.0)
     h = basin_world(11, cell, centre, 1900, 2300, floor=0, lake_depth=30)
     alb, slope = materials(h, cell, [
-        ("#57524c", -500, 5000, 99, 0),
-        ("#7a7266", 900, 5000, 1.1, 100),
-        ("#4f6a2c", -500, 900, 0.5, 60),
-        ("#1f3318", -2, 1000, 0.75, 150),
+        ("#514b45", -500, 5000, 99, 0),
+        ("#6f675c", 900, 5000, 1.1, 100),
+        ("#4a5a2a", -500, 900, 0.5, 60),
+        ("#1c2e16", -2, 1100, 0.8, 150),
         ("#f3f6f9", 1250, 5000, 1.1, 260),
     ], 11)
     cz = centre[1] - 1900 * 0.9
-    h = flatten_near(h, centre[0], cz, cell, 250, 1.0)
-    t = Terrain(h, alb, cell, water_level=-2.0, water_colour="#15302f", ripple=0.6, gloss=0.85)
-    cam = Camera(centre[0], cz, 24, fov=64, horizon=0.54)
+    h = flatten_near(h, centre[0], cz, cell, 400, 1.0)
+    t = Terrain(h, alb, cell, water_level=-2.0, water_colour="#15302f", ripple=0.6, gloss=0.8)
+    cam = Camera(centre[0], cz, 12, fov=64, horizon=0.56)
     sky = Sky(zenith="#2a5ea8", horizon="#c4d8ea", sun_colour="#fff1d6", sun_azimuth=-130,
-              sun_elevation=32, cloud_cover=0.3)
+              sun_elevation=32, cloud_cover=0.5)
     look = Look(fog_distance=26000, grain=0.01, contrast=1.1, saturation=1.1)
     return render(size, sky, cam, look, t, 110)
 
@@ -163,13 +164,13 @@ def sunset_range(size):
 
 
 def sea_cliffs(size):
-    cell = 6.0
+    cell = 12.0
     x, z = world_xy(cell)
     u, v = grid(N)
-    coast = 3800 + fbm(u + 0.3, v, 5, 6, 41) * 1400
+    coast = 3800 + fbm(np.full_like(u, 0.3), v, 5, 6, 41) * 1400  # the coast runs along z
     inland = coast - x
     edge = inland + fbm(u, v, 60, 3, 42) * 30
-    land = smoothstep(-10, 25, edge)
+    land = smoothstep(-10, 25, edge) * smoothstep(3000, 2600, inland)
     top = 110 + fbm(u, v, 5, 6, 43) * 50 + smoothstep(0, 1500, inland) * 80
     h = land * top - (1 - land) * 25 + fbm(u, v, 48, 4, 44, ridged=True) * 10 * land
     h = h - smoothstep(25, -10, edge) * fbm(u, v, 32, 3, 45) * 0  # keep the foot clean
@@ -180,15 +181,15 @@ def sea_cliffs(size):
         ("#56722e", 40, 900, 0.45, 10),
         ("#cdb68e", -40, 2, 0.4, 1),
     ], 41)
-    t = Terrain(h, alb, cell, water_level=0.0, water_colour="#0c4a66", ripple=1.6, gloss=0.75)
+    t = Terrain(h, alb, cell, water_level=0.0, water_colour="#0a3550", ripple=3.5, gloss=0.6)
     cz = 300.0
-    coast_here = float(coast[int(cz / cell), :].mean())
-    cx = coast_here + 500
-    cam = Camera(cx + 900, cz, 35, fov=62, horizon=0.47, yaw=-38)
-    sky = Sky(zenith="#2b6fc4", horizon="#cfe3f3", sun_azimuth=150, sun_elevation=46,
-              cloud_cover=0.3, cloud_scale=0.8)
-    look = Look(fog_distance=40000, grain=0.01, contrast=1.08, saturation=1.1,
-                extra={"detail": 0.25, "strata": 0.5})
+    coast_here = float(coast[int(cz / cell), 0])
+    cx = coast_here - 90
+    cam = Camera(cx, cz, ground(h, cx, cz, cell) + 45, fov=64, horizon=0.5, yaw=14)
+    sky = Sky(zenith="#2b6fc4", horizon="#cfe3f3", sun_azimuth=55, sun_elevation=30,
+              cloud_cover=0.4, cloud_scale=0.8)
+    look = Look(fog_distance=22000, grain=0.01, contrast=1.08, saturation=1.05,
+                extra={"detail": 0.25, "strata": 0.5, "far": 40000.0, "reflection_blur": 3.0})
     return render(size, sky, cam, look, t, 113)
 
 
@@ -238,7 +239,7 @@ def meadows(size):
     dry = rgb("#8d9337")[None, None] * np.ones((N, N, 1), np.float32)
     w = smoothstep(-0.1, 0.3, field(73, base=12, octaves=4))
     alb = mix(base, dry, w[..., None] * 0.7)
-    woods = smoothstep(0.22, 0.3, field(74, base=20, octaves=5))
+    woods = smoothstep(0.12, 0.18, field(74, base=20, octaves=5))
     alb = mix(alb, rgb("#1b3313")[None, None], woods[..., None])
     h = h + woods * 16 * (0.7 + 0.3 * field(75, base=220, octaves=2))
     t = Terrain(h.astype(np.float32), alb.astype(np.float32), cell)
@@ -256,9 +257,9 @@ def snow_peaks(size):
     centre = (8192.0, 8192.0)
     h = basin_world(81, cell, centre, 3000, 3600, floor=1200, lake_depth=0, rise=2.2, gullies=220)
     alb, _ = materials(h, cell, [
-        ("#4f4b48", -500, 9000, 99, 0),
+        ("#3f3b38", -500, 9000, 99, 0),
         ("#233520", -500, 1900, 0.8, 150),
-        ("#f6f8fb", 2300, 9000, 1.0, 350),
+        ("#f6f8fb", 2000, 9000, 1.25, 350),
     ], 81)
     cz = centre[1] - 3000 * 0.8
     t = Terrain(h, alb, cell)
@@ -276,8 +277,8 @@ def caldera(size):
     _, r = bowl(c[0], c[1], 2400, cell)
     u, v = grid(N)
     rn = r * (1 + fbm(u, v, 6, 4, 91) * 0.12)
-    rim = np.exp(-((rn - 1) / 0.42) ** 2) * 600
-    inner = smoothstep(0.95, 0.55, rn)
+    rim = np.exp(-((rn - 1) / 0.55) ** 2) * 560
+    inner = smoothstep(0.9, 0.45, rn)
     h = rim + 300 * smoothstep(2.8, 1.0, rn) * (rn > 1) - inner * 140
     h = h + fbm(u, v, 24, 6, 92, ridged=True) * 70 + fbm(u, v, 6, 5, 93) * 60
     h = h + np.exp(-((rn - 0.3) / 0.09) ** 2) * 230
@@ -362,8 +363,9 @@ def canyon(size):
     t = Terrain(h, alb.astype(np.float32), cell)
     # Stand on the canyon floor, where the plateau edges rise ahead.
     row = int(300 / cell)
-    cx = float(np.argmax(h[row, 200:824]) + 200) * cell
-    cam = Camera(cx, 300, ground(h, cx, 300, cell) + 60, fov=66, horizon=0.42)
+    openness = blur(plateau.astype(np.float32), 40, wrap=True)
+    cx = float(np.argmin(openness[row, 100:924]) + 100) * cell
+    cam = Camera(cx, 300, ground(h, cx, 300, cell) + 25, fov=66, horizon=0.5)
     sky = Sky(zenith="#2563b5", horizon="#cfe0ee", sun_colour="#fff0d8", sun_azimuth=-100,
               sun_elevation=28, cloud_cover=0.22)
     look = Look(fog_distance=30000, grain=0.01, contrast=1.1, saturation=1.05,

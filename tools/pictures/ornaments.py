@@ -46,26 +46,24 @@ def guilloche():
     c = Canvas(W, H, WHITE)
     def draw(c):
         cx, cy = 512, 384
-        for layer, (R, r, d, n, w) in enumerate([(300, 61, 160, 60, 1.1), (220, 37, 90, 60, 0.9),
-                                                   (140, 19, 60, 40, 0.9)]):
-            for k in range(n):
-                ph = k / n * 2 * math.pi
+        # Woven bands: each is one wave ring drawn again and again with its phase turned on.
+        for R, A, k, m, w in [(296, 30, 20, 12, 1.0), (200, 24, 14, 10, 1.0), (112, 18, 9, 8, 1.1)]:
+            for j in range(m):
+                ph = j / m * 2 * math.pi
                 pts = []
-                for i in range(1200):
-                    t = i / 1199 * 2 * math.pi
-                    rr = R + d * math.cos(r / 10 * t * 10)
-                    rr = R + d * 0.5 * math.cos(t * (R // r) + ph * 3)
-                    pts.append((cx + rr * math.cos(t + ph / n), cy + rr * math.sin(t + ph / n)))
-                if k % 4 == 0:
-                    c.line(pts, w)
-        for k in range(90):
-            a = k / 90 * 2 * math.pi
-            c.line([(cx + 340 * math.cos(a), cy + 340 * math.sin(a)),
-                    (cx + 352 * math.cos(a), cy + 352 * math.sin(a))], 1.4)
-        c.circle(cx, cy, 362, width=2.2)
-        c.circle(cx, cy, 334, width=1.0)
-        c.circle(cx, cy, 60, width=1.5)
-        c.line(spiral_points(cx, cy, 3, 44, 2.5, 0, log=True), 2)
+                for i in range(1441):
+                    t = i / 1440 * 2 * math.pi
+                    rr = R + A * math.sin(k * t + ph)
+                    pts.append((cx + rr * math.cos(t), cy + rr * math.sin(t)))
+                c.line(pts, w)
+            c.circle(cx, cy, R + A + 10, width=1.6)
+            c.circle(cx, cy, R - A - 10, width=0.9)
+        for k in range(120):
+            a = k / 120 * 2 * math.pi
+            c.line([(cx + 344 * math.cos(a), cy + 344 * math.sin(a)),
+                    (cx + 352 * math.cos(a), cy + 352 * math.sin(a))], 1.2)
+        c.circle(cx, cy, 358, width=2.4)
+        c.line(spiral_points(cx, cy, 3, 52, 2.6, 0, log=True), 2.2)
     c.paint(GREEN, draw)
     return c.result()
 
@@ -155,81 +153,102 @@ def star_tiling():
     return c.result()
 
 
+def leaf_shape(x, y, ang, size):
+    pts = []
+    for k in list(range(21)) + list(range(20, -1, -1)):
+        t = k / 20
+        side = 1 if len(pts) < 21 else -1
+        w = size * 0.34 * math.sin(t * math.pi) ** 0.9 * side
+        px = x + math.cos(ang) * t * size * 2 - math.sin(ang) * w
+        py = y + math.sin(ang) * t * size * 2 + math.cos(ang) * w
+        pts.append((px, py))
+    return pts
+
+
+def vine_scroll(c, y0, amp, phase, width, curl, leaf, step):
+    """A stem waving across the picture, rolling off a spiral tendril at every crest."""
+    def stem(x):
+        return y0 + amp * math.sin((x - 40) / 944 * 2 * math.pi * 1.5 + phase)
+    pts = [(x, stem(x)) for x in range(20, 1005, 3)]
+    c.line(pts, width)
+    k = 0
+    for x in range(70, 990, step):
+        y = stem(x)
+        dy = (stem(x + 1) - stem(x - 1)) / 2
+        ang = math.atan2(dy, 1)
+        side = 1 if k % 2 else -1
+        nx, ny = -math.sin(ang) * side, math.cos(ang) * side
+        # The tendril leaves the stem, bends away and rolls inwards.
+        bx, by = x + nx * curl * 0.9 + math.cos(ang) * curl * 0.6, y + ny * curl * 0.9 + math.sin(ang) * curl * 0.6
+        c.line([(x, y), ((x + bx) / 2 + math.cos(ang) * curl * 0.3, (y + by) / 2 + math.sin(ang) * curl * 0.3),
+                (bx, by)], width * 0.6)
+        start = math.atan2(y - by, x - bx)
+        c.line(spiral_points(bx, by, curl * 0.55, curl * 0.08, 1.4, start + math.pi * 0.15, log=True,
+                             clockwise=side < 0), width * 0.55)
+        # A pair of leaves half-way to the next tendril.
+        lx = x + step / 2
+        ly = stem(lx)
+        la = math.atan2((stem(lx + 1) - stem(lx - 1)) / 2, 1)
+        for s in (-1, 1):
+            c.polygon(leaf_shape(lx, ly, la + s * 0.95 - (0.35 if s > 0 else -0.35), leaf))
+        k += 1
+
+
 def vine():
     c = Canvas(W, H, BLACK)
-    rng = np.random.default_rng(116)
-    def tendril(c, x, y, ang, length, width, depth):
-        pts = [(x, y)]
-        curl = rng.uniform(-0.004, 0.004)
-        for i in range(int(length)):
-            ang += curl * (1 + i / length * 5)
-            x += math.cos(ang) * 2
-            y += math.sin(ang) * 2
-            pts.append((x, y))
-            if depth < 2 and i % 55 == 30 and i < length * 0.8:
-                side = 1 if (i // 55) % 2 else -1
-                tendril(c, x, y, ang + side * 0.9, length * 0.45, width * 0.7, depth + 1)
-            if i % 40 == 20:
-                leaf(c, x, y, ang + (1.2 if (i // 40) % 2 else -1.2), 16 * width / 3 + 6)
-        c.line(pts, width)
-        # Curl at the end.
-        end = spiral_points(x + 10 * math.cos(ang + 1.57), y + 10 * math.sin(ang + 1.57), 10, 2, 1.4,
-                            ang - 1.57, log=True)
-        c.line(end, width * 0.8)
-    def leaf(c, x, y, ang, size):
-        pts = []
-        for k in range(21):
-            t = k / 20 * math.pi
-            r = size * math.sin(t)
-            px = x + math.cos(ang) * (k / 20 * size * 2) - math.sin(ang) * r * 0.35
-            py = y + math.sin(ang) * (k / 20 * size * 2) + math.cos(ang) * r * 0.35
-            pts.append((px, py))
-        for k in range(20, -1, -1):
-            t = k / 20 * math.pi
-            r = size * math.sin(t)
-            px = x + math.cos(ang) * (k / 20 * size * 2) + math.sin(ang) * r * 0.35
-            py = y + math.sin(ang) * (k / 20 * size * 2) - math.cos(ang) * r * 0.35
-            pts.append((px, py))
-        c.polygon(pts)
     def draw(c):
-        tendril(c, -10, 700, -0.55, 520, 3.2, 0)
-        tendril(c, 1034, 80, 2.5, 470, 3.0, 0)
-        tendril(c, 300, 790, -1.35, 300, 2.4, 1)
+        vine_scroll(c, 250, 95, 0.0, 3.2, 58, 18, 104)
+        vine_scroll(c, 530, 95, math.pi, 3.2, 58, 18, 104)
     c.paint(WHITE, draw)
+    def buds(c):
+        for y0, ph in ((250, 0.0), (530, math.pi)):
+            for x in range(122, 990, 208):
+                y = y0 + 95 * math.sin((x - 40) / 944 * 2 * math.pi * 1.5 + ph)
+                c.circle(x, y, 5.5)
+    c.paint("#2f7a52", buds)
     return c.result()
+
+
+def petal(c, cx, cy, a, r0, r1, half, width):
+    """A pointed petal from radius r0 to r1 along angle a, with its middle vein."""
+    def at(rr, w):
+        return (cx + rr * math.cos(a) - w * math.sin(a), cy + rr * math.sin(a) + w * math.cos(a))
+    side = [at(r0 + (r1 - r0) * t / 40, half * math.sin(math.pi * t / 40) ** 0.8) for t in range(41)]
+    other = [at(r0 + (r1 - r0) * t / 40, -half * math.sin(math.pi * t / 40) ** 0.8) for t in range(40, -1, -1)]
+    c.line(side + other, width)
+    c.line([at(r0 + (r1 - r0) * 0.2, 0), at(r0 + (r1 - r0) * 0.75, 0)], width * 0.7)
 
 
 def mandala():
     c = Canvas(W, H, BLACK)
+    cx, cy = 512, 384
     def draw(c):
-        cx, cy = 512, 384
-        for ring, (r, n, kind) in enumerate([(330, 48, "dot"), (300, 24, "petal"), (230, 16, "petal"),
-                                             (168, 32, "dot"), (140, 12, "petal"), (80, 8, "petal")]):
-            for k in range(n):
-                a = k / n * 2 * math.pi + (math.pi / n if ring % 2 else 0)
-                if kind == "dot":
-                    c.circle(cx + r * math.cos(a), cy + r * math.sin(a), 4.2 if r > 200 else 3.2)
-                else:
-                    L = r * 0.28
-                    pts = []
-                    for i in range(31):
-                        t = i / 30
-                        w = math.sin(t * math.pi) * L * 0.42
-                        rr = r - L + t * L
-                        pts.append((cx + rr * math.cos(a) - w * math.sin(a), cy + rr * math.sin(a) + w * math.cos(a)))
-                    for i in range(30, -1, -1):
-                        t = i / 30
-                        w = math.sin(t * math.pi) * L * 0.42
-                        rr = r - L + t * L
-                        pts.append((cx + rr * math.cos(a) + w * math.sin(a), cy + rr * math.sin(a) - w * math.cos(a)))
-                    c.line(pts, 1.8)
-            c.circle(cx, cy, r + 8, width=1.0)
-        c.line(spiral_points(cx, cy, 3, 40, 2.2, 0, log=True), 2.2)
+        for k in range(48):
+            a = k / 48 * 2 * math.pi
+            c.circle(cx + 342 * math.cos(a), cy + 342 * math.sin(a), 3.6)
+        c.circle(cx, cy, 322, width=1.4)
+        for k in range(24):
+            petal(c, cx, cy, k / 24 * 2 * math.pi, 252, 314, 26, 1.8)
+        c.circle(cx, cy, 244, width=1.0)
+        for k in range(32):
+            a = (k + 0.5) / 32 * 2 * math.pi
+            c.circle(cx + 228 * math.cos(a), cy + 228 * math.sin(a), 3.0)
+        c.circle(cx, cy, 212, width=1.0)
+        for k in range(16):
+            petal(c, cx, cy, (k + 0.5) / 16 * 2 * math.pi, 142, 204, 24, 1.8)
+        c.circle(cx, cy, 134, width=1.0)
+        for k in range(12):
+            petal(c, cx, cy, k / 12 * 2 * math.pi, 74, 126, 18, 1.6)
+        c.circle(cx, cy, 66, width=1.0)
+        c.line(spiral_points(cx, cy, 3, 44, 2.3, 0, log=True), 2.2)
     c.paint(WHITE, draw)
     def green(c):
         for k in range(24):
             a = k / 24 * 2 * math.pi
-            c.circle(512 + 262 * math.cos(a), 384 + 262 * math.sin(a), 6)
+            c.circle(cx + 314 * math.cos(a), cy + 314 * math.sin(a), 5)
+        for k in range(16):
+            a = (k + 0.5) / 16 * 2 * math.pi
+            c.circle(cx + 204 * math.cos(a), cy + 204 * math.sin(a), 4)
     c.paint("#2f7a52", green)
     return c.result()
 

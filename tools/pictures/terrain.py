@@ -73,10 +73,18 @@ class Look:
     extra: dict = field(default_factory=dict)
 
 
-def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0):
+def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0, bump=0.0):
     """Bakes sun and sky light into the albedo (with cast shadows) and returns the lit colour map."""
     h = t.height
     n = h.shape[0]
+    if bump:
+        # Fine relief that only the light sees: crags and gullies below the field's resolution.
+        from noise import grid
+        u, v = grid(n)
+        steep = np.sqrt(((np.roll(h, -1, 1) - np.roll(h, 1, 1)) / (2 * t.cell)) ** 2
+                        + ((np.roll(h, -1, 0) - np.roll(h, 1, 0)) / (2 * t.cell)) ** 2)
+        rough = fbm(u, v, 96, 4, 777, gain=0.55, ridged=True)
+        h = h + rough * bump * t.cell * np.clip(steep * 1.5, 0.15, 1.0)
     gx = (np.roll(h, -1, 1) - np.roll(h, 1, 1)) / (2 * t.cell)
     gz = (np.roll(h, -1, 0) - np.roll(h, 1, 0)) / (2 * t.cell)
     norm = np.sqrt(gx * gx + gz * gz + 1)
@@ -100,8 +108,8 @@ def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0):
     occlusion = np.clip(1 + (h - blur(h, 6, wrap=True)) / 40.0, 0.55, 1.1)
     sun = rgb(sky.sun_colour) * (np.clip(sky.sun_elevation / 12.0, 0.15, 1.0))
     skyl = mix(rgb(sky.horizon), rgb(sky.zenith), 0.5)
-    light = (sun[None, None, :] * (lambert * shade)[..., None] * 2.8
-             + skyl[None, None, :] * (0.75 * ambient_scale * (0.6 + 0.4 * ny) * occlusion)[..., None])
+    light = (sun[None, None, :] * (lambert * shade)[..., None] * 3.1
+             + skyl[None, None, :] * (0.55 * ambient_scale * (0.6 + 0.4 * ny) * occlusion)[..., None])
     return t.albedo * light
 
 
@@ -288,7 +296,7 @@ class Renderer:
         hrow = int(np.clip(self.h0, 0, self.h - 1))
         horizon_col = self.render_sky(np.array([max(hrow - 2, 0)]))[0][None, :, :]
         horizon_col = blur(horizon_col[0], 8)[None]
-        lit = light_terrain(terr, self.sky, lk.extra.get("ambient", 1.0))
+        lit = light_terrain(terr, self.sky, lk.extra.get("ambient", 1.0), bump=lk.extra.get("bump", 1.2))
 
         colour, dist, wat, covered = self.trace(terr, lit, self.cam.height, False, all_rows)
         colour = self.ground_detail(colour, dist, covered, wat)
@@ -310,6 +318,7 @@ class Renderer:
                                               start=shore)
             mcol = self.fog(mcol, mdist, horizon_col)
             mimg = np.where(mcov[..., None], mcol, sky[: len(top)])
+            mimg = blur(mimg, self.look.extra.get("reflection_blur", 1.2))
             img = self.water(img, wat, dist, mimg, terr, horizon_col)
         return img
 
@@ -333,6 +342,8 @@ class Renderer:
         body = rgb(terr.water_colour)[None, None] * (0.6 + 0.4 * cosv)[..., None]
         body = self.fog(body, dist, horizon_col)
         wcol = mix(body, refl * terr.gloss, np.clip(fres * 1.0 + 0.25, 0, 1)[..., None])
+        # Wave facets turn a little more or less sky towards the eye.
+        wcol = wcol * (1 + np.clip(rip + rip2 * 0.5, -1, 1) * 0.07 * terr.ripple)[..., None]
         return mix(img, wcol, wat[..., None])
 
     # ---- finishing -------------------------------------------------------------------
