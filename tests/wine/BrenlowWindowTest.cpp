@@ -29,6 +29,10 @@ std::size_t CountColors(const Capture& c, const std::set<std::uint32_t>& colors)
 TEST(BrenlowWindow, StopSaverInsideATickStillDrawsTheBurstAndArmsNoTimer) {
   PatternWindow pattern;
   SaverMode = smSaver;
+  // The system's flag is cleared again however the test ends: the next tests read it.
+  struct FlagReset {
+    ~FlagReset() { SetSaverRunning(false); }
+  } flagReset;
   SetSaverRunning(true); // as RunSaver does
   const int hiddenCount = ShowCursor(FALSE);
   winui::Application().Initialize();
