@@ -7,7 +7,14 @@
 
 #include "Application.h"
 
+#include "../../linesaver/data/Addresses.h"
+
 #include <gtest/gtest.h>
+
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
 
 using namespace winetest;
 using namespace brenlowtest;
@@ -140,4 +147,92 @@ TEST(BrenlowDialogForm, PicturesClickAreasLabelsAndButtonsAsDesigned) {
   EXPECT_FALSE(f.Button9.Cancel());
   EXPECT_FALSE(f.Memo1.TabStop);
   EXPECT_EQ(f.Memo1.Lines().size(), 20u);
+}
+
+namespace {
+
+// Every call of ShellExecuteA that the program's code makes, instead of opening anything.
+struct TShellCall {
+  HWND owner;
+  std::string verb, file;
+  bool parameters, directory;
+  INT show;
+};
+std::vector<TShellCall> ShellCalls;
+
+HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                                    INT show) {
+  ShellCalls.push_back({owner, verb ? verb : "", file ? file : "", parameters != nullptr, directory != nullptr, show});
+  return reinterpret_cast<HINSTANCE>(42);
+}
+
+// Points the program's import of ShellExecuteA at the recorder.
+bool RecordShellExecuteCalls() {
+  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const auto& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  const FARPROC real = GetProcAddress(LoadLibraryA("shell32.dll"), "ShellExecuteA");
+  for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
+    if (lstrcmpiA(reinterpret_cast<char*>(base + d->Name), "shell32.dll") != 0) continue;
+    for (auto* t = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk); t->u1.Function; ++t) {
+      if (reinterpret_cast<FARPROC>(t->u1.Function) != real) continue;
+      DWORD old = 0;
+      VirtualProtect(&t->u1.Function, sizeof(t->u1.Function), PAGE_READWRITE, &old);
+      t->u1.Function = reinterpret_cast<ULONG_PTR>(&RecordShellExecute);
+      VirtualProtect(&t->u1.Function, sizeof(t->u1.Function), old, &old);
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+TEST(BrenlowDialogForm, EachLinkOpensItsAddressWithTheOwnerOfItsRow) {
+  ASSERT_TRUE(RecordShellExecuteCalls());
+  winui::Application().Initialize();
+  winui::Application().CreateForm(frmConfig);
+  frmConfig->Show();
+  PumpMessages(200);
+  TfrmConfig& f = *frmConfig;
+  HWND desktop = GetDesktopWindow(), dialog = f.Handle();
+  struct Row {
+    const char* what;
+    std::function<void()>& click;
+    const char* address;
+    HWND owner;
+  };
+  const Row rows[] = {
+      {"StaticText5", f.StaticText5.OnClick, Addresses::MakerHome, desktop},
+      {"StaticText1", f.StaticText1.OnClick, Addresses::MakerHome, desktop},
+      {"Image10", f.Image10.OnClick, Addresses::MakerHome, desktop},
+      {"Image4", f.Image4.OnClick, Addresses::MakerHome, desktop},
+      {"Image3", f.Image3.OnClick, Addresses::SiteA, desktop},
+      {"Image5", f.Image5.OnClick, Addresses::SiteB, desktop},
+      {"Image9", f.Image9.OnClick, Addresses::SiteB, desktop},
+      {"Image6", f.Image6.OnClick, Addresses::SiteC, desktop},
+      {"Image7", f.Image7.OnClick, Addresses::MoreScreenSavers, desktop},
+      {"Image8", f.Image8.OnClick, Addresses::MoreFreePrograms, desktop},
+      {"Button1", f.Button1.OnClick, Addresses::Donation, dialog},
+      {"Image14", f.Image14.OnClick, Addresses::TipsBanner, dialog},
+      {"Image13", f.Image13.OnClick, Addresses::TipsLowerLeft, dialog},
+      {"Image12", f.Image12.OnClick, Addresses::TipsLowerRight, dialog},
+      {"Image11", f.Image11.OnClick, Addresses::TipsLowerMiddle, dialog},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ShellCalls.clear();
+    ASSERT_TRUE(r.click);
+    r.click();
+    ASSERT_EQ(ShellCalls.size(), 1u);
+    const TShellCall& c = ShellCalls.front();
+    EXPECT_EQ(c.owner, r.owner);
+    EXPECT_EQ(c.verb, "open");
+    EXPECT_EQ(c.file, r.address);
+    EXPECT_FALSE(c.parameters);
+    EXPECT_FALSE(c.directory);
+    EXPECT_EQ(c.show, SW_SHOW);
+  }
+  EXPECT_TRUE(f.Visible()) << "the dialog stays open";
 }
