@@ -110,17 +110,18 @@ def alpine_lake(size):
     alb, slope = materials(h, cell, [
         ("#514b45", -500, 5000, 99, 0),
         ("#6f675c", 900, 5000, 1.1, 100),
-        ("#4a5a2a", -500, 900, 0.5, 60),
+        ("#46502a", -500, 900, 0.5, 60),
         ("#1c2e16", -2, 1100, 0.8, 150),
         ("#f3f6f9", 1250, 5000, 1.1, 260),
     ], 11)
-    cz = centre[1] - 1900 * 0.9
-    h = flatten_near(h, centre[0], cz, cell, 400, 1.0)
+    cz = centre[1] - 1900 * 0.8
+    h = flatten_near(h, centre[0], cz, cell, 300, -6.0)
     t = Terrain(h, alb, cell, water_level=-2.0, water_colour="#15302f", ripple=0.6, gloss=0.8)
-    cam = Camera(centre[0], cz, 12, fov=64, horizon=0.56)
+    cam = Camera(centre[0] - 150, cz, 5, fov=64, horizon=0.54, yaw=4)
     sky = Sky(zenith="#2a5ea8", horizon="#c4d8ea", sun_colour="#fff1d6", sun_azimuth=-130,
               sun_elevation=32, cloud_cover=0.5)
-    look = Look(fog_distance=26000, grain=0.01, contrast=1.1, saturation=1.1)
+    look = Look(fog_distance=26000, grain=0.01, contrast=1.1, saturation=1.0,
+                extra={"bump": 3.0, "detail": 0.5})
     return render(size, sky, cam, look, t, 110)
 
 
@@ -178,7 +179,7 @@ def sea_cliffs(size):
     alb, slope = materials(h, cell, [
         ("#8c8374", -500, 900, 99, 0),
         ("#6d6659", -500, 60, 99, 20),
-        ("#56722e", 40, 900, 0.45, 10),
+        ("#55642f", 40, 900, 0.45, 10),
         ("#cdb68e", -40, 2, 0.4, 1),
     ], 41)
     t = Terrain(h, alb, cell, water_level=0.0, water_colour="#0a3550", ripple=3.5, gloss=0.6)
@@ -218,14 +219,13 @@ def moonlit_lake(size):
         ("#3c3a38", -500, 5000, 99, 0),
         ("#1b2a1c", -2, 1200, 0.9, 100),
     ], 61)
-    cz = centre[1] - 2300 * 0.92
-    h = flatten_near(h, centre[0], cz, cell, 200, 1.0)
+    cz = centre[1] - 2300 * 0.7
     t = Terrain(h, alb, cell, water_level=-2.0, water_colour="#05080e", ripple=0.8, gloss=1.0)
-    cam = Camera(centre[0], cz, 30, fov=60, horizon=0.55)
+    cam = Camera(centre[0], cz, 6, fov=60, horizon=0.55)
     sky = Sky(zenith="#03060f", horizon="#1c2a45", sun_colour="#7d8fb0", sun_azimuth=8,
               sun_elevation=13, sun_glow=0.18, sun_disc=False, cloud_cover=0.12,
               cloud_colour="#3d4a63", cloud_shadow="#0b1020", stars=True, moon=(8, 13, 1.1))
-    look = Look(fog_distance=30000, grain=0.016, exposure=1.5, contrast=1.05, saturation=0.9,
+    look = Look(fog_distance=30000, grain=0.016, exposure=2.0, contrast=1.05, saturation=0.9,
                 bloom=0.4, extra={"ambient": 1.4})
     return render(size, sky, cam, look, t, 115)
 
@@ -235,8 +235,8 @@ def meadows(size):
     u, v = grid(N)
     h = fbm(u, v, 3, 6, 71, gain=0.48) * 520 + 100
     h = h + fbm(u, v, 200, 2, 72) * 0.5
-    base = rgb("#527f25")[None, None] * np.ones((N, N, 1), np.float32)
-    dry = rgb("#8d9337")[None, None] * np.ones((N, N, 1), np.float32)
+    base = rgb("#4b6426")[None, None] * np.ones((N, N, 1), np.float32)
+    dry = rgb("#8a8445")[None, None] * np.ones((N, N, 1), np.float32)
     w = smoothstep(-0.1, 0.3, field(73, base=12, octaves=4))
     alb = mix(base, dry, w[..., None] * 0.7)
     woods = smoothstep(0.12, 0.18, field(74, base=20, octaves=5))
@@ -247,8 +247,8 @@ def meadows(size):
     cam = Camera(cx, cz, ground(h, cx, cz, cell) + 30, fov=66, horizon=0.50)
     sky = Sky(zenith="#2a65b8", horizon="#bcd6ee", sun_azimuth=-140, sun_elevation=40,
               cloud_cover=0.6, cloud_scale=0.7, cloud_height=1800)
-    look = Look(fog_distance=18000, grain=0.01, contrast=1.08, saturation=1.0,
-                extra={"detail": 0.5})
+    look = Look(fog_distance=18000, grain=0.01, contrast=1.08, saturation=0.95,
+                extra={"detail": 0.6})
     return render(size, sky, cam, look, t, 116)
 
 
@@ -256,18 +256,21 @@ def snow_peaks(size):
     cell = 16.0
     centre = (8192.0, 8192.0)
     h = basin_world(81, cell, centre, 3000, 3600, floor=1200, lake_depth=0, rise=2.2, gullies=220)
+    forest = smoothstep(1700, 1500, h)
+    h = h + field(82, base=200, octaves=2) * 10 * forest  # conifer crowns on the valley floor
     alb, _ = materials(h, cell, [
         ("#3f3b38", -500, 9000, 99, 0),
-        ("#233520", -500, 1900, 0.8, 150),
+        ("#6b6a4a", -500, 2100, 0.9, 150),
         ("#f6f8fb", 2000, 9000, 1.25, 350),
     ], 81)
+    alb = mix(alb, forest_mix(83, ["#17261a", "#1f3122", "#2a3a25"]), forest[..., None])
     cz = centre[1] - 3000 * 0.8
     t = Terrain(h, alb, cell)
-    cam = Camera(centre[0], cz, ground(h, centre[0], cz, cell) + 700, fov=56, horizon=0.58)
+    cam = Camera(centre[0], cz, ground(h, centre[0], cz, cell) + 300, fov=56, horizon=0.62)
     sky = Sky(zenith="#123f8c", horizon="#b1cbe6", sun_azimuth=-120, sun_elevation=30,
-              cloud_cover=0.2)
+              cloud_cover=0.45, cloud_scale=1.2)
     look = Look(fog_distance=45000, grain=0.008, contrast=1.12, saturation=1.05,
-                extra={"ambient": 1.1, "detail": 0.15, "strata": 0.25, "far": 40000.0})
+                extra={"ambient": 1.1, "detail": 0.15, "strata": 0.25, "far": 40000.0, "bump": 3.5})
     return render(size, sky, cam, look, t, 117)
 
 
@@ -359,13 +362,12 @@ def canyon(size):
     alb = alb * np.ones((N, N, 1), np.float32)
     low = smoothstep(40, 5, h)
     alb = mix(alb, rgb("#b9855a")[None, None], low[..., None])
-    alb = mix(alb, rgb("#5d6a3a")[None, None], (smoothstep(0.2, 0.4, field(124, 30, 4)) * low)[..., None])
     t = Terrain(h, alb.astype(np.float32), cell)
     # Stand on the canyon floor, where the plateau edges rise ahead.
     row = int(300 / cell)
     openness = blur(plateau.astype(np.float32), 40, wrap=True)
     cx = float(np.argmin(openness[row, 100:924]) + 100) * cell
-    cam = Camera(cx, 300, ground(h, cx, 300, cell) + 25, fov=66, horizon=0.5)
+    cam = Camera(cx, 300, ground(h, cx, 300, cell) + 45, fov=66, horizon=0.5)
     sky = Sky(zenith="#2563b5", horizon="#cfe0ee", sun_colour="#fff0d8", sun_azimuth=-100,
               sun_elevation=28, cloud_cover=0.22)
     look = Look(fog_distance=30000, grain=0.01, contrast=1.1, saturation=1.05,

@@ -361,5 +361,5 @@ def make_all(only=None):
     for number, fn in PICTURES.items():
         if only and number not in only:
             continue
-        output.save_jpeg(fn(), f"photosaver/Sunmere/photo{number}.jpg", progressive=True, quality=90)
+        output.save_jpeg(fn(), f"photosaver/Sunmere/photo{number}.jpg", progressive=True, quality=84)
         print("Sunmere picture", number, flush=True)

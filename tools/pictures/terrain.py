@@ -213,10 +213,10 @@ class Renderer:
         gx = wx / terr.cell
         gz = wz / terr.cell
         # Far steps read a smoothed field, so distant slopes do not shimmer.
-        hmaps = [terr.height, blur(terr.height, 2, wrap=True), blur(terr.height, 5, wrap=True)]
-        cmaps = [lit, blur(lit, 2, wrap=True), blur(lit, 5, wrap=True)]
-        lod1 = smoothstep(3000, 6000, d)[:, None]
-        lod2 = smoothstep(8000, 14000, d)[:, None]
+        hmaps = [terr.height, blur(terr.height, 1, wrap=True), blur(terr.height, 3, wrap=True)]
+        cmaps = [lit, blur(lit, 1, wrap=True), blur(lit, 3, wrap=True)]
+        lod1 = smoothstep(7000, 12000, d)[:, None]
+        lod2 = smoothstep(16000, 26000, d)[:, None]
         hh = sample(hmaps[0], gx, gz)
         hh = mix(hh, sample(hmaps[1], gx, gz), lod1)
         hh = mix(hh, sample(hmaps[2], gx, gz), lod2)
