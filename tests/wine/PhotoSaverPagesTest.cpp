@@ -22,7 +22,7 @@ class PhotoPages : public ::testing::Test {
 protected:
   void SetUp() override {
     RemoveRunFiles();
-    SetCursorPos(100, 100);
+    MoveCursorTo(100, 100);
   }
   void TearDown() override {
     Saver.Kill();
@@ -150,7 +150,7 @@ TEST_F(PhotoPages, FullScreenPagesHaveTheScreensSizeAndInputEndsTheRun) {
     RemoveRunFiles();
     RegDeleteTree(key);
     RegWriteDword(key, "Effect", 23);
-    SetCursorPos(100, 100);
+    MoveCursorTo(100, 100);
     Saver = TestProcess();
     ASSERT_TRUE(Saver.Start(SaverCommand(program, "/s")));
     HWND w = SaverWindow(Saver.Pid());
@@ -169,8 +169,9 @@ TEST_F(PhotoPages, FullScreenPagesHaveTheScreensSizeAndInputEndsTheRun) {
     PumpMessages(200);
     CheckSlide(program, kBlend, W, H);
 
-    SetCursorPos(120, 100);
-    PostMessageA(w, WM_MOUSEMOVE, 0, 0);
+    // A button press: where Wine reports the cursor to a process holding the capture
+    // lags behind moves made by another process.
+    PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, 0);
     EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(0));
     EXPECT_TRUE(RunFiles().empty());
     EXPECT_FALSE(IsSaverRunningFlagSet());

@@ -93,6 +93,17 @@ TKeyBackup::~TKeyBackup() {
   winetest::RegDeleteTree(FCopy);
 }
 
+void MoveCursorTo(int x, int y) {
+  SetCursorPos(x, y);
+  winetest::WaitUntil(
+      [&] {
+        POINT p{};
+        GetCursorPos(&p);
+        return p.x == x && p.y == y;
+      },
+      2000);
+}
+
 HWND SaverWindow(DWORD pid, DWORD timeoutMs) { return winetest::FindProcessWindow(pid, "TSchoner", timeoutMs); }
 
 } // namespace photosaver_test

@@ -40,6 +40,9 @@ private:
   bool FExisted = false;
 };
 
+// Puts the cursor there and waits until the system reports it there.
+void MoveCursorTo(int x, int y);
+
 // The saver window of a running saver, or nullptr.
 HWND SaverWindow(DWORD pid, DWORD timeoutMs = 10000);
 

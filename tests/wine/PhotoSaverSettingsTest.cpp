@@ -39,7 +39,7 @@ protected:
   void SetUp() override {
     RemoveRunFiles();
     RegDeleteTree(kSunmereKey); // the transition setting's default
-    SetCursorPos(100, 100);
+    MoveCursorTo(100, 100);
   }
   void TearDown() override {
     Saver.Kill();
@@ -72,10 +72,7 @@ protected:
       break;
     }
     case End::HostQuit: PostMessageA(w, WM_QUIT, 0, 0); break;
-    case End::Input:
-      SetCursorPos(100, 130);
-      PostMessageA(w, WM_MOUSEMOVE, 0, 0);
-      break;
+    case End::Input: PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, 0); break;
     }
     EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(0));
   }
