@@ -28,17 +28,23 @@ public:
 
   void LoadEffect();
 
+  // Event handlers, bound in the constructor.
+  void FormCreate();
+  void FormActivate();
+  void Timer1Timer();
+  void FormKeyDown(WORD& key);
+  void FormClose(winui::TCloseAction& action);
+
+  bool Stopped() const { return FStopped; }
+  const std::string& HtmlFile() const { return FHtmlFile; }
+  const std::string& JpegFile() const { return FJpegFile; }
+
 protected:
   void CreateWnd() override;
   void PlaceFullScreen() override;
   bool IsDialogKey(MSG& msg) override;
 
 private:
-  void FormCreate();
-  void FormActivate();
-  void Timer1Timer();
-  void FormKeyDown(WORD& key);
-  void FormClose(winui::TCloseAction& action);
   void ShowPage(const std::string& page);
   void UndoRunChanges(); // what StopSaver undoes, once per run
 
