@@ -7,6 +7,8 @@
 #include "../../framework/pictures/TipsAreas.h"
 #include "../../linesaver/data/Addresses.h"
 
+#include "RecordedLinks.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -17,60 +19,6 @@
 using namespace winetest;
 
 namespace {
-
-// Makes the link recorder the shell's handler of web addresses while it lives.
-class RecordedLinks {
-public:
-  RecordedLinks() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    FLog = std::string(temp) + "brenlow-links.log";
-    DeleteFileA(FLog.c_str());
-    SetEnvironmentVariableA("LINK_RECORDER_LOG", FLog.c_str());
-    const std::string command = "\"" + ProgramPath("LinkRecorder.exe") + "\" \"%1\"";
-    for (std::size_t i = 0; i < 2; ++i) {
-      RegCreateKeyExA(HKEY_CLASSES_ROOT, kCommands[i], 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &FKeys[i], nullptr);
-      char old[MAX_PATH * 2] = {};
-      DWORD size = sizeof(old);
-      if (RegQueryValueExA(FKeys[i], nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS)
-        FOld[i] = old;
-      Set(i, command);
-    }
-  }
-  ~RecordedLinks() {
-    for (std::size_t i = 0; i < 2; ++i) {
-      Set(i, FOld[i]);
-      RegCloseKey(FKeys[i]);
-    }
-  }
-  std::size_t Count() const { return Lines().size(); }
-  // The address that click opened; empty when it opened nothing within waitMs.
-  std::string Opened(const std::function<void()>& click, DWORD waitMs = 8000) const {
-    const std::size_t before = Count();
-    click();
-    if (!WaitUntil([&] { return Count() > before; }, waitMs)) return {};
-    return Lines().back();
-  }
-
-private:
-  static constexpr const char* kCommands[] = {"http\\shell\\open\\command", "https\\shell\\open\\command"};
-  void Set(std::size_t i, const std::string& value) {
-    RegSetValueExA(FKeys[i], nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>(value.size() + 1));
-  }
-  std::vector<std::string> Lines() const {
-    std::ifstream f(FLog);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) {
-      line.erase(std::remove(line.begin(), line.end(), '"'), line.end());
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  std::string FLog;
-  std::string FOld[2];
-  HKEY FKeys[2] = {};
-};
 
 RECT RectOf(HWND w) {
   RECT r;
@@ -108,7 +56,7 @@ std::vector<HWND> OnPage(DWORD pid, const std::string& className) {
 } // namespace
 
 TEST(BrenlowLinks, EveryLinkOpensTheAddressOfItsRoleAndTheAwardsNone) {
-  RecordedLinks links;
+  RecordedLinks links("brenlow-links.log");
   TestProcess dialog;
   ASSERT_TRUE(dialog.Start(SaverCommand("Brenlow.scr", "/c")));
   HWND dlg = FindProcessWindow(dialog.Pid(), "TfrmConfig", 10000);

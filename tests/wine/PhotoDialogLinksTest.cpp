@@ -5,6 +5,8 @@
 
 #include "../../framework/pictures/LinksAreas.h"
 
+#include "RecordedLinks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,59 +16,6 @@
 using namespace winetest;
 
 namespace {
-
-constexpr const char* kUrlCommands[] = {"http\\shell\\open\\command", "https\\shell\\open\\command"};
-
-// Makes the link recorder the shell's handler of http addresses for one test.
-class RecordedLinks {
-public:
-  RecordedLinks() {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    FLog = std::string(temp) + "photodialog-links.log";
-    DeleteFileA(FLog.c_str());
-    SetEnvironmentVariableA("LINK_RECORDER_LOG", FLog.c_str());
-    const std::string command = "\"" + ProgramPath("LinkRecorder.exe") + "\" \"%1\"";
-    for (std::size_t i = 0; i < 2; ++i) {
-      RegCreateKeyExA(HKEY_CLASSES_ROOT, kUrlCommands[i], 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &FKeys[i], nullptr);
-      char old[MAX_PATH * 2] = {};
-      DWORD size = sizeof(old);
-      if (RegQueryValueExA(FKeys[i], nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS)
-        FOld[i] = old;
-      RegSetValueExA(FKeys[i], nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                     static_cast<DWORD>(command.size() + 1));
-    }
-  }
-  ~RecordedLinks() {
-    // The system's own handlers come back.
-    for (std::size_t i = 0; i < 2; ++i) {
-      RegSetValueExA(FKeys[i], nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(FOld[i].c_str()),
-                     static_cast<DWORD>(FOld[i].size() + 1));
-      RegCloseKey(FKeys[i]);
-    }
-  }
-  std::vector<std::string> Lines() const {
-    std::ifstream f(FLog);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(f, line);) {
-      line.erase(std::remove(line.begin(), line.end(), '"'), line.end());
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  // The address opened by what click does; empty when nothing is opened.
-  std::string Opened(const std::function<void()>& click, DWORD waitMs = 8000) {
-    const std::size_t before = Lines().size();
-    click();
-    if (!WaitUntil([&] { return Lines().size() > before; }, waitMs)) return {};
-    return Lines().back();
-  }
-
-private:
-  std::string FLog;
-  std::string FOld[2];
-  HKEY FKeys[2] = {};
-};
 
 RECT ScreenRectOf(HWND w) {
   RECT r;
@@ -117,7 +66,7 @@ protected:
     RegDeleteTree(GetParam().Key);
   }
   TPhotoDialog Dialog;
-  RecordedLinks Links;
+  RecordedLinks Links{"photodialog-links.log"};
 };
 
 } // namespace
