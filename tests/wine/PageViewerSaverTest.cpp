@@ -119,6 +119,7 @@ void EndRun(TestProcess& saver) {
   SetCursorPos(200, 200);
   SetCursorPos(600, 500);
   if (!saver.Wait(5000)) saver.Kill();
+  PumpMessages(500); // the mouse moves and the window's end reach everyone before the next run
 }
 
 // Of the pixels where the photo's screen is not black, the share that shows it now;
@@ -146,7 +147,8 @@ void PlaysEachSetting(int from, int to) {
     photosaver_test::RemoveRunFiles();
     TestProcess saver;
     ASSERT_TRUE(saver.Start(SaverCommand(s.program, "/s")));
-    ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000));
+    ASSERT_TRUE(FindProcessWindow(saver.Pid(), "TPageViewer", 10000))
+        << (saver.Running() ? "the saver runs without the viewer" : "the saver has ended");
     bool between = false, dark = false;
     const bool shown = WaitUntil([&] {
       const Capture shot = ScreenThumbnail(screen);
