@@ -1,7 +1,7 @@
 #include "_Config.h"
 
-#include "../framework/pictures/LinksAreas.h"
-#include "../framework/pictures/TipsAreas.h"
+#include "DialogPictures.h"
+#include "pictures/TipsAreas.h"
 #include "Resource.h"
 #include "Text.h"
 #include "data/Addresses.h"
@@ -21,18 +21,10 @@ namespace {
 constexpr int kClientWidth = 513;
 constexpr int kClientHeight = 401;
 // The pictures of the form description, in the program's resources.
-constexpr const wchar_t* kLinksPicture = L"LINKS";
 constexpr const wchar_t* kTipsPicture = L"TIPS";
 constexpr const wchar_t* kLogoPicture = L"LOGO";
 constexpr const wchar_t* kAwardPicture = L"AWARD";
-// Where the Links and Tips pictures lie on their pages; the click areas are placed on them.
-constexpr POINT kPicture{5, 4};
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-void PlaceOnPicture(TImage& area, const TPictureArea& r) {
-  area.SetBounds(kPicture.x + r.Left, kPicture.y + r.Top, r.Width, r.Height);
-  area.Cursor = winui::crHandPoint;
-}
 
 } // namespace
 
@@ -55,13 +47,7 @@ TfrmConfig::TfrmConfig() : TDialogForm("TfrmConfig") {
   PageControl1.SetActivePage(&t4);
 
   // Links: the shared picture and its seven click areas, placed as in the photo saver.
-  Image2.SetBounds(kPicture.x, kPicture.y, 486, 313);
-  Image2.LoadPicture(winui::ResourceBytes(kLinksPicture));
-  const std::pair<TImage*, TPictureArea> links[] = {
-      {&Image3, LinksAreas::Banner1}, {&Image4, LinksAreas::Banner2}, {&Image5, LinksAreas::Banner3},
-      {&Image6, LinksAreas::Banner4}, {&Image7, LinksAreas::TextLine1}, {&Image8, LinksAreas::TextLine2},
-      {&Image9, LinksAreas::TallPanel}};
-  for (const auto& [area, r] : links) PlaceOnPicture(*area, r);
+  PlaceLinksPicture(Image2, {&Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9});
   Image3.OnClick = [this] { Image3Click(); };
   Image4.OnClick = [this] { StaticText5Click(); };
   Image5.OnClick = [this] { Image5Click(); };
@@ -111,8 +97,7 @@ TfrmConfig::TfrmConfig() : TDialogForm("TfrmConfig") {
   Label1.SetBounds(16, 206, 465, 16);
 
   // Tips: the shared picture and its four click areas.
-  Image15.SetBounds(kPicture.x, kPicture.y, 486, 313);
-  Image15.LoadPicture(winui::ResourceBytes(kTipsPicture));
+  PlaceDialogPicture(Image15, kTipsPicture);
   PlaceOnPicture(Image14, TipsAreas::Banner);
   PlaceOnPicture(Image13, TipsAreas::LowerLeft);
   PlaceOnPicture(Image11, TipsAreas::LowerMiddle);

@@ -4,7 +4,7 @@
 #include "Application.h"
 #include "Build.h"
 #include "FormTexts.h"
-#include "../framework/pictures/LinksAreas.h"
+#include "DialogPictures.h"
 #include "Registry.h"
 #include "Resource.h"
 #include "ScreenSaver.h"
@@ -23,23 +23,13 @@ constexpr int kClientWidth = 513;
 constexpr int kClientHeight = 401;
 constexpr int kInfoPicture = 105;
 // The pictures of the form description, in the build's resources.
-constexpr const wchar_t* kLinksPicture = L"LINKS";
 constexpr const wchar_t* kLogoPicture = L"LOGO";
 constexpr const wchar_t* kTipsPicture = L"TIPS";
 constexpr const char* kEffect = "Effect";
 constexpr const char* kActiveTabSheet = "ActiveTabSheet";
 
-// Where the Links and Tips pictures lie on their pages; the click areas are placed
-// relative to them.
-constexpr POINT kPicture{5, 4};
-
 std::vector<std::string> Strings(std::span<const std::string_view> texts) {
   return {texts.begin(), texts.end()};
-}
-
-void PlaceOnPicture(TImage& area, const TPictureArea& r) {
-  area.SetBounds(kPicture.x + r.Left, kPicture.y + r.Top, r.Width, r.Height);
-  area.Cursor = winui::crHandPoint;
 }
 
 } // namespace
@@ -72,13 +62,7 @@ TConfig::TConfig() : TDialogForm("TConfig") {
   Image1.OnClick = [this] { Image1Click(); };
 
   // Links: the picture and its seven click areas.
-  Image2.SetBounds(kPicture.x, kPicture.y, 486, 313);
-  Image2.LoadPicture(winui::ResourceBytes(kLinksPicture));
-  const std::pair<TImage*, TPictureArea> links[] = {
-      {&Image3, LinksAreas::Banner1}, {&Image4, LinksAreas::Banner2}, {&Image5, LinksAreas::Banner3},
-      {&Image6, LinksAreas::Banner4}, {&Image7, LinksAreas::TextLine1}, {&Image8, LinksAreas::TextLine2},
-      {&Image9, LinksAreas::TallPanel}};
-  for (const auto& [area, r] : links) PlaceOnPicture(*area, r);
+  PlaceLinksPicture(Image2, {&Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9});
   Image3.OnClick = [this] { Image3Click(); };
   Image4.OnClick = [this] { StaticText5Click(); };
   Image5.OnClick = [this] { Image5Click(); };
@@ -116,8 +100,7 @@ TConfig::TConfig() : TDialogForm("TConfig") {
 
   // Tips: the build's picture and click areas; a component the build does not use stays hidden.
   TImage& picture = this->*TipsPicture;
-  picture.SetBounds(kPicture.x, kPicture.y, 486, 313);
-  picture.LoadPicture(winui::ResourceBytes(kTipsPicture));
+  PlaceDialogPicture(picture, kTipsPicture);
   for (TImage* image : {&Image11, &Image12, &Image13, &Image14, &Image15})
     if (image != &picture) image->SetVisible(false);
   for (const TTipsArea& area : TipsLinks) {
