@@ -130,19 +130,19 @@ def dunes(size):
     x, z = world_xy(cell)
     u, v = grid(N)
     warp = fbm(u + 0.2, v + 0.4, 3, 4, 21)
-    phase = (z / 310.0 + x / 1700.0) * 2 * np.pi + warp * 9
+    phase = (z / 320.0 + x / 640.0) * 2 * np.pi + warp * 7
     crest = (0.5 + 0.5 * np.sin(phase)) ** 2.2
-    h = crest * 55 + fbm(u, v, 4, 5, 22) * 60 + fbm(u, v, 96, 3, 23) * 0.6
+    h = crest * 55 + fbm(u, v, 4, 5, 22) * 50 + fbm(u, v, 96, 3, 23) * 0.6
     ripples = np.sin((z / 3.2 + x / 9.0) + warp * 30) * 0.25
     h = h + ripples
     alb = rgb("#c98a52")[None, None] * (0.9 + 0.15 * fbm(u, v, 40, 4, 24))[..., None]
     t = Terrain(h.astype(np.float32), alb.astype(np.float32), cell)
-    cam = Camera(2048, 100, ground(h, 2048, 100, cell) + 45, fov=58, horizon=0.42, yaw=8)
-    sky = Sky(zenith="#3c5f95", horizon="#f0c8a0", sun_colour="#ffc88a", sun_azimuth=-85,
+    cam = Camera(2048, 100, ground(h, 2048, 100, cell) + 70, fov=58, horizon=0.40, yaw=8)
+    sky = Sky(zenith="#3f6aa8", horizon="#f3d2ae", sun_colour="#ffc88a", sun_azimuth=-85,
               sun_elevation=9, sun_glow=0.9, cloud_cover=0.12, cloud_colour="#ffe2c4",
               cloud_shadow="#9a7d86")
     look = Look(fog_distance=9000, grain=0.012, contrast=1.08, saturation=1.05,
-                extra={"far": 12000.0, "ambient": 0.7})
+                extra={"far": 12000.0, "ambient": 0.7, "ripples": 0.12})
     return render(size, sky, cam, look, t, 111)
 
 
@@ -282,22 +282,24 @@ def caldera(size):
     rn = r * (1 + fbm(u, v, 6, 4, 91) * 0.12)
     rim = np.exp(-((rn - 1) / 0.55) ** 2) * 560
     inner = smoothstep(0.9, 0.45, rn)
-    h = rim + 300 * smoothstep(2.8, 1.0, rn) * (rn > 1) - inner * 140
+    h = rim + 300 * smoothstep(2.8, 1.0, rn) * smoothstep(0.85, 1.15, rn) - inner * 140
     h = h + fbm(u, v, 24, 6, 92, ridged=True) * 70 + fbm(u, v, 6, 5, 93) * 60
-    h = h + np.exp(-((rn - 0.3) / 0.09) ** 2) * 230
+    _, rc = bowl(c[0] + 450, c[1] + 350, 2400, cell)
+    h = h + np.exp(-(rc / 0.13) ** 2) * 300  # the cinder cone, an island in the crater lake
+    h = h + 220 * smoothstep(1.0, 1.6, rn)  # the outer slopes end in a high plain
     h = h.astype(np.float32)
     alb, _ = materials(h, cell, [
         ("#5a4a40", -500, 5000, 99, 0),
         ("#44602c", -500, 520, 0.5, 60),
         ("#7a5f4c", 430, 5000, 0.8, 80),
     ], 91)
-    t = Terrain(h, alb, cell, water_level=150.0, water_colour="#165a68", ripple=0.5)
-    cz = c[1] - 2400 * 1.15
-    cam = Camera(c[0], cz, ground(h, c[0], cz, cell) + 650, fov=64, horizon=0.36)
+    t = Terrain(h, alb, cell, water_level=150.0, water_colour="#0e4a56", ripple=1.2, gloss=0.6)
+    cz = c[1] - 2400 * 1.45
+    cam = Camera(c[0], cz, ground(h, c[0], cz, cell) + 1500, fov=60, horizon=0.16)
     sky = Sky(zenith="#3568ad", horizon="#d3e0ea", sun_azimuth=-150, sun_elevation=38,
               cloud_cover=0.4, cloud_scale=0.9)
     look = Look(fog_distance=30000, grain=0.01, contrast=1.08, saturation=1.08,
-                extra={"strata": 0.35})
+                extra={"strata": 0.35, "reflection_blur": 5.0})
     return render(size, sky, cam, look, t, 118)
 
 
@@ -305,19 +307,22 @@ def autumn_river(size):
     cell = 8.0
     x, z = world_xy(cell)
     u, v = grid(N)
-    cx = 4096 + np.sin(z / 1300.0) * 260 + fbm(u, v, 4, 3, 101) * 200
+    cx = 4096 + np.sin(z / 1300.0) * 260 + fbm(np.full_like(u, 0.5), v, 4, 3, 101) * 300
     dx = np.abs(x - cx)
     slopes = smoothstep(60, 1500, dx)
-    h = slopes * (300 + fbm(u, v, 4, 6, 102) * 250) + fbm(u, v, 40, 4, 103) * 6
-    h = h - smoothstep(55, 20, dx) * 8
-    h = h + fbm(u, v, 180, 2, 104) * 8 * smoothstep(40, 90, dx)
+    h = slopes * (300 + fbm(u, v, 4, 6, 102) * 250) + fbm(u, v, 40, 4, 103) * 6 * smoothstep(45, 120, dx)
+    h = h + smoothstep(30, 70, dx) * 2 - smoothstep(48, 26, dx) * 7
+    h = h + fbm(u, v, 180, 2, 104) * 8 * smoothstep(60, 110, dx)
     alb = forest_mix(105, ["#3b4e22", "#b8651e", "#cf9a27", "#8c2f17"])
     alb = mix(alb, rgb("#8a8168")[None, None], smoothstep(70, 40, dx)[..., None])
     t = Terrain(h.astype(np.float32), alb, cell, water_level=-1.0, water_colour="#203a3a",
                 ripple=1.0, gloss=0.8)
     cz = 300.0
-    camx = float(4096 + np.sin(cz / 1300.0) * 260) + 70
-    cam = Camera(camx, cz, ground(h, camx, cz, cell) + 45, fov=62, horizon=0.46, yaw=-3)
+    row = int(cz / cell)
+    camx = float(cx[row, 0])
+    ahead = float(cx[row + 40, 0])
+    yaw = float(np.degrees(np.arctan2(ahead - camx, 40 * cell)))
+    cam = Camera(camx, cz, 5, fov=62, horizon=0.5, yaw=yaw)
     sky = Sky(zenith="#4a76b0", horizon="#dfe3e2", sun_colour="#ffe6c0", sun_azimuth=-70,
               sun_elevation=20, cloud_cover=0.45)
     look = Look(fog_distance=16000, grain=0.011, contrast=1.06, saturation=1.1, warmth=0.4)

@@ -110,6 +110,11 @@ def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0, bum
     skyl = mix(rgb(sky.horizon), rgb(sky.zenith), 0.5)
     light = (sun[None, None, :] * (lambert * shade)[..., None] * 3.1
              + skyl[None, None, :] * (0.55 * ambient_scale * (0.6 + 0.4 * ny) * occlusion)[..., None])
+    # Steep faces are seen edge-on, one cell per screen column: smooth their light so that they
+    # do not break into vertical stripes (their colour bands and the rock beds stay).
+    slope = np.sqrt(gx * gx + gz * gz)
+    wall = smoothstep(0.7, 1.8, slope)[..., None]
+    light = light + (blur(light, 2.5, wrap=True) - light) * wall
     return t.albedo * light
 
 
@@ -274,6 +279,12 @@ class Renderer:
         n = fbm(wx / (400.0 * scale), wz / (400.0 * scale), 64, 5, 901, gain=0.6)
         a = amount * np.exp(-d / (600.0 * scale)) * (1 - wat) * covered
         out = colour * (1 + n * a)[..., None]
+        ripples = lk.extra.get("ripples", 0.0)
+        if ripples > 0:
+            # Wind ripples on sand: fine crests across the wind, fading into the distance.
+            wob = fbm(wx / 3000.0, wz / 3000.0, 16, 3, 905)
+            wave = np.sin(wz / 1.1 + wx / 4.0 + wob * 12)
+            out = out * (1 + wave * ripples * np.exp(-d / 300.0) * covered)[..., None]
         strata = lk.extra.get("strata", 0.0)
         if strata > 0:
             # Rock beds: bands that follow the height of the hit point, not the height-field cells.
