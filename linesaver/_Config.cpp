@@ -36,6 +36,7 @@ TfrmConfig::TfrmConfig() : TDialogForm("TfrmConfig") {
   BorderStyle = winui::bsDialog;
   BorderIconsNone = true;
   Position = winui::poScreenCenter;
+  SetClientSize(kClientWidth, kClientHeight);
   SetCaption(std::string(ConfigTexts::Caption));
 
   PageControl1.SetBounds(4, 4, 505, 352);
@@ -112,17 +113,6 @@ TfrmConfig::TfrmConfig() : TDialogForm("TfrmConfig") {
   Button9.SetCaption(std::string(ConfigTexts::Ok));
   Button9.SetBounds(430, 8, 75, 25);
   Button9.OnClick = [this] { Button9Click(); };
-}
-
-void TfrmConfig::CreateParams(winui::TCreateParams& p) {
-  TDialogForm::CreateParams(p);
-  // The client area has the designed size, centred on the screen; no owner window.
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, p.Style, FALSE, p.ExStyle);
-  p.Width = frame.right - frame.left;
-  p.Height = frame.bottom - frame.top;
-  p.X = (GetSystemMetrics(SM_CXSCREEN) - p.Width) / 2;
-  p.Y = (GetSystemMetrics(SM_CYSCREEN) - p.Height) / 2;
 }
 
 void TfrmConfig::CreateWnd() {

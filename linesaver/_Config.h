@@ -64,7 +64,6 @@ public:
   void Image14Click();
 
 protected:
-  void CreateParams(winui::TCreateParams& params) override;
   void CreateWnd() override;
 
 private:

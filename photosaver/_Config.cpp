@@ -38,6 +38,7 @@ TConfig::TConfig() : TDialogForm("TConfig") {
   BorderStyle = winui::bsDialog;
   BorderIconsNone = true;
   Position = winui::poScreenCenter;
+  SetClientSize(kClientWidth, kClientHeight);
   SetCaption("Vorlage");
   OnCreate = [this] { FormCreate(); };
   OnClose = [this](winui::TCloseAction& action) { FormClose(action); };
@@ -124,12 +125,6 @@ TConfig::TConfig() : TDialogForm("TConfig") {
 
 void TConfig::CreateParams(winui::TCreateParams& p) {
   TDialogForm::CreateParams(p);
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, p.Style, FALSE, p.ExStyle);
-  p.Width = frame.right - frame.left;
-  p.Height = frame.bottom - frame.top;
-  p.X = (GetSystemMetrics(SM_CXSCREEN) - p.Width) / 2;
-  p.Y = (GetSystemMetrics(SM_CYSCREEN) - p.Height) / 2;
   if (ParentWindow == 0) return;
   p.WndParent = ParentWindowHandle();
   // The owner takes no input while the dialog exists.

@@ -66,6 +66,16 @@ void TForm::RegisterWindowClass(const TCreateParams& p) {
 void TForm::CreateWnd() {
   TCreateParams p;
   CreateParams(p);
+  if (FDesignedClientWidth >= 0) {
+    RECT frame{0, 0, FDesignedClientWidth, FDesignedClientHeight};
+    AdjustWindowRectEx(&frame, p.Style, FALSE, p.ExStyle);
+    p.Width = frame.right - frame.left;
+    p.Height = frame.bottom - frame.top;
+    if (Position == poScreenCenter) {
+      p.X = (GetSystemMetrics(SM_CXSCREEN) - p.Width) / 2;
+      p.Y = (GetSystemMetrics(SM_CYSCREEN) - p.Height) / 2;
+    }
+  }
   RegisterWindowClass(p);
   CreateWindowExW(p.ExStyle, Widen(FClassName).c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
                   p.Height, p.WndParent, nullptr, GetModuleHandleW(nullptr), this);
@@ -207,7 +217,12 @@ int TForm::ClientHeight() {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  HWND wnd = Handle();
+  if (!FHandle) {
+    FDesignedClientWidth = width;
+    FDesignedClientHeight = height;
+    return;
+  }
+  HWND wnd = FHandle.get();
   RECT client, window;
   GetClientRect(wnd, &client);
   GetWindowRect(wnd, &window);

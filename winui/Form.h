@@ -77,6 +77,8 @@ public:
   void SetBounds(int left, int top, int width, int height);
   int ClientWidth();
   int ClientHeight();
+  // Before the window exists this is the designed client size, which the window
+  // is made with (centred on the screen with poScreenCenter).
   void SetClientSize(int width, int height);
 
   // Properties from the form description; set them before the window exists.
@@ -120,6 +122,7 @@ private:
   std::string FCaption;
   UniqueWindow FHandle;
   int FLeft = 0, FTop = 0, FWidth = 320, FHeight = 240;
+  int FDesignedClientWidth = -1, FDesignedClientHeight = -1;
   bool FModal = false;
   bool FCreatingHandle = false;
   std::map<UINT, TWndMethod> FMessageMethods;
