@@ -233,22 +233,42 @@ def moonlit_lake(size):
 def meadows(size):
     cell = 8.0
     u, v = grid(N)
-    h = fbm(u, v, 3, 6, 71, gain=0.48) * 520 + 100
-    h = h + fbm(u, v, 200, 2, 72) * 0.5
-    base = rgb("#4b6426")[None, None] * np.ones((N, N, 1), np.float32)
-    dry = rgb("#8a8445")[None, None] * np.ones((N, N, 1), np.float32)
-    w = smoothstep(-0.1, 0.3, field(73, base=12, octaves=4))
-    alb = mix(base, dry, w[..., None] * 0.7)
-    woods = smoothstep(0.12, 0.18, field(74, base=20, octaves=5))
-    alb = mix(alb, rgb("#1b3313")[None, None], woods[..., None])
-    h = h + woods * 16 * (0.7 + 0.3 * field(75, base=220, octaves=2))
+    x, z = world_xy(cell)
+    h = fbm(u, v, 3, 6, 71, gain=0.48) * 420 + 100
+    # A patchwork of fields: a slightly turned, wobbling grid of plots, each its own crop,
+    # with hedgerows along the plot edges.
+    a = np.radians(17)
+    wob = fbm(u, v, 6, 3, 76) * 90
+    px = (x * np.cos(a) - z * np.sin(a) + wob) / 230.0
+    pz = (x * np.sin(a) + z * np.cos(a) - wob) / 170.0
+    ix, iz = np.floor(px), np.floor(pz)
+    rng = np.random.default_rng(77)
+    table = rng.random((64, 64))
+    pick = table[(ix.astype(np.int64) % 64), (iz.astype(np.int64) % 64)]
+    crops = [("#4f6b27", 0.30), ("#5e7a2c", 0.22), ("#9c9146", 0.14), ("#b9a55a", 0.10),
+             ("#6b5a3e", 0.09), ("#3f5a22", 0.15)]
+    alb = np.zeros((N, N, 3), np.float32)
+    edge = 0.0
+    for colour, share in crops:
+        sel = (pick >= edge) & (pick < edge + share)
+        alb[sel] = rgb(colour)
+        edge += share
+    alb = alb * (0.9 + 0.2 * field(73, base=48, octaves=4))[..., None]
+    fx, fz = px - ix, pz - iz
+    hedge = np.maximum(smoothstep(0.05, 0.0, np.minimum(fx, 1 - fx)),
+                       smoothstep(0.07, 0.0, np.minimum(fz, 1 - fz)))
+    hedge = hedge * smoothstep(-0.2, 0.1, field(78, base=24, octaves=3))
+    woods = smoothstep(0.14, 0.2, field(74, base=20, octaves=5))
+    trees = np.maximum(hedge, woods)
+    alb = mix(alb, rgb("#1d3316")[None, None], trees[..., None])
+    h = h + trees * 12 * (0.7 + 0.3 * field(75, base=220, octaves=2))
     t = Terrain(h.astype(np.float32), alb.astype(np.float32), cell)
     cx, cz = 4000.0, 500.0
-    cam = Camera(cx, cz, ground(h, cx, cz, cell) + 30, fov=66, horizon=0.50)
-    sky = Sky(zenith="#2a65b8", horizon="#bcd6ee", sun_azimuth=-140, sun_elevation=40,
+    cam = Camera(cx, cz, ground(h, cx, cz, cell) + 140, fov=62, horizon=0.44)
+    sky = Sky(zenith="#2a65b8", horizon="#bcd6ee", sun_azimuth=-140, sun_elevation=38,
               cloud_cover=0.6, cloud_scale=0.7, cloud_height=1800)
-    look = Look(fog_distance=18000, grain=0.01, contrast=1.08, saturation=0.95,
-                extra={"detail": 0.6})
+    look = Look(fog_distance=16000, grain=0.01, contrast=1.08, saturation=0.85,
+                extra={"detail": 0.4})
     return render(size, sky, cam, look, t, 116)
 
 
