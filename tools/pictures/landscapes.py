@@ -190,7 +190,7 @@ def sea_cliffs(size):
     sky = Sky(zenith="#2b6fc4", horizon="#cfe3f3", sun_azimuth=55, sun_elevation=30,
               cloud_cover=0.4, cloud_scale=0.8)
     look = Look(fog_distance=22000, grain=0.01, contrast=1.08, saturation=1.05,
-                extra={"detail": 0.25, "strata": 0.5, "far": 40000.0, "reflection_blur": 3.0})
+                extra={"detail": 0.25, "strata": 0.5, "far": 40000.0, "reflection_blur": 3.0, "glitter": 1.6})
     return render(size, sky, cam, look, t, 113)
 
 
@@ -368,7 +368,7 @@ def island_sunset(size):
               sun_elevation=3.0, sun_glow=1.5, cloud_cover=0.3, cloud_colour="#ffb982",
               cloud_shadow="#5b3f5c", cloud_scale=1.3)
     look = Look(fog_distance=16000, grain=0.012, contrast=1.1, saturation=1.1,
-                extra={"ambient": 0.6})
+                extra={"ambient": 0.6, "glitter": 3.0})
     return render(size, sky, cam, look, t, 120)
 
 

@@ -346,7 +346,15 @@ class Renderer:
         rip = fbm(wx * 0.05 + 0.1, wz * 0.05 + 0.2, 16, 4, 5, gain=0.55)
         rip2 = fbm(wx * 0.05 + 0.6, wz * 0.05 + 0.9, 16, 4, 6, gain=0.55)
         amp = terr.ripple * self.f * 0.012 * cosv
-        ry = 2 * self.h0 - y + rip * amp * 6 + 1.5
+        # Waves tilt the mirror: near the horizon a small tilt moves the reflection a long way,
+        # which draws the sun out into a glittering path.
+        glitter = self.look.extra.get("glitter", 0.0)
+        if glitter:
+            fine = fbm(wx * 0.5 + 0.3, wz * 0.9 + 0.1, 32, 3, 7, gain=0.6)
+            tilt = np.clip(fine * glitter, 0, 0.97) * (y > self.h0)
+        else:
+            tilt = 0.0
+        ry = 2 * self.h0 - y + rip * amp * 6 + 1.5 + (y - self.h0) * tilt
         rx = xs + rip2 * amp * 2
         ry = np.clip(ry, 0, mimg.shape[0] - 1.001)
         refl = sample(mimg, rx.astype(np.float32), ry.astype(np.float32))
