@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -225,6 +226,16 @@ TEST_F(PageViewerWindow, ANavigationDuringATransitionFinishesItAndStartsTheNext)
 
 TEST_F(PageViewerWindow, DamagedPagesShowBlackAndSayWhy) {
   const std::string good = SlidePage(BlendMeta(3), kW, kH, kRedJpg, SizeAttribute(kW, kH, 64, 48));
+  // The red photo with a frame header that claims 65500 x 65500 pixels.
+  std::string huge;
+  {
+    std::ifstream in(kRedJpg, std::ios::binary);
+    huge.assign(std::istreambuf_iterator<char>(in), {});
+    const auto sof = huge.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    for (std::size_t i : {sof + 5, sof + 7}) huge[i] = '\xFF', huge[i + 1] = '\xDC';
+    std::ofstream(FDir + "huge.jpg", std::ios::binary) << huge;
+  }
   struct Case {
     const char* what;
     std::string text;
@@ -235,6 +246,8 @@ TEST_F(PageViewerWindow, DamagedPagesShowBlackAndSayWhy) {
       {"not a page", "\x89PNG\r\n", TPageError::UnexpectedElement},
       {"photo missing", SlidePage(BlendMeta(3), kW, kH, FDir + "none.jpg", "width=\"100%\""), TPageError::None},
       {"photo damaged", SlidePage(BlendMeta(3), kW, kH, FDir + "a.htm", "width=\"100%\""), TPageError::None},
+      {"photo of an impossible size", SlidePage(BlendMeta(3), kW, kH, FDir + "huge.jpg", "width=\"100%\""),
+       TPageError::None},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
