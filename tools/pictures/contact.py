@@ -62,7 +62,8 @@ def make(show_areas=False):
             x, y = (i % cols) * cw + 8, (i // cols) * ch + 38
             block.paste(t, (x, y))
             size = os.path.getsize(output.path(rel))
-            d.text((x, y + t.size[1] + 3), f"{os.path.basename(rel)}  {size // 1024} KB", font=font,
+            shown = f"{size // 1024} KB" if size >= 1024 else f"{size} bytes"
+            d.text((x, y + t.size[1] + 3), f"{os.path.basename(rel)}  {shown}", font=font,
                    fill=(70, 80, 92))
         blocks.append(block)
     w = max(b.size[0] for b in blocks)

@@ -290,7 +290,8 @@ def snow_peaks(size):
     sky = Sky(zenith="#123f8c", horizon="#b1cbe6", sun_azimuth=-120, sun_elevation=30,
               cloud_cover=0.45, cloud_scale=1.2)
     look = Look(fog_distance=45000, grain=0.008, contrast=1.12, saturation=1.05,
-                extra={"ambient": 1.1, "detail": 0.15, "strata": 0.25, "far": 40000.0, "bump": 3.5})
+                extra={"ambient": 1.1, "detail": 0.15, "strata": 0.25, "far": 40000.0, "bump": 3.5,
+                       "wall_albedo": 2.5})
     return render(size, sky, cam, look, t, 117)
 
 

@@ -73,7 +73,7 @@ class Look:
     extra: dict = field(default_factory=dict)
 
 
-def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0, bump=0.0):
+def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0, bump=0.0, wall_albedo=0.0):
     """Bakes sun and sky light into the albedo (with cast shadows) and returns the lit colour map."""
     h = t.height
     n = h.shape[0]
@@ -115,7 +115,10 @@ def light_terrain(t: Terrain, sky: Sky, ambient_scale=1.0, shadow_soft=12.0, bum
     slope = np.sqrt(gx * gx + gz * gz)
     wall = smoothstep(0.7, 1.8, slope)[..., None]
     light = light + (blur(light, 2.5, wrap=True) - light) * wall
-    return t.albedo * light
+    albedo = t.albedo
+    if wall_albedo:
+        albedo = albedo + (blur(albedo, wall_albedo, wrap=True) - albedo) * wall
+    return albedo * light
 
 
 class Renderer:
@@ -307,7 +310,8 @@ class Renderer:
         hrow = int(np.clip(self.h0, 0, self.h - 1))
         horizon_col = self.render_sky(np.array([max(hrow - 2, 0)]))[0][None, :, :]
         horizon_col = blur(horizon_col[0], 8)[None]
-        lit = light_terrain(terr, self.sky, lk.extra.get("ambient", 1.0), bump=lk.extra.get("bump", 1.2))
+        lit = light_terrain(terr, self.sky, lk.extra.get("ambient", 1.0), bump=lk.extra.get("bump", 1.2),
+                            wall_albedo=lk.extra.get("wall_albedo", 0.0))
 
         colour, dist, wat, covered = self.trace(terr, lit, self.cam.height, False, all_rows)
         colour = self.ground_detail(colour, dist, covered, wat)
