@@ -320,7 +320,7 @@ def caldera(size):
     sky = Sky(zenith="#3568ad", horizon="#d3e0ea", sun_azimuth=-150, sun_elevation=38,
               cloud_cover=0.4, cloud_scale=0.9)
     look = Look(fog_distance=30000, grain=0.01, contrast=1.08, saturation=1.08,
-                extra={"strata": 0.35, "reflection_blur": 5.0})
+                extra={"strata": 0.35, "reflection_blur": 5.0, "resample": True, "reflection_full": True})
     return render(size, sky, cam, look, t, 118)
 
 
@@ -383,7 +383,8 @@ def canyon(size):
     q = h / steps_
     h = (np.floor(q) + smoothstep(0.7, 1.0, q - np.floor(q))) * steps_
     h = blur(h.astype(np.float32), 0.8, wrap=True) + fbm(u, v, 96, 3, 123) * 3
-    band = 0.5 + 0.5 * np.sin(h / 9.0)
+    # The rock beds are laid per pixel by the renderer; the map keeps their mean colour.
+    band = np.full_like(h, 0.5) + 0.08 * field(124, base=24, octaves=4)
     alb = mix(rgb("#9c4a26")[None, None], rgb("#c98a5a")[None, None], band[..., None])
     alb = alb * np.ones((N, N, 1), np.float32)
     low = smoothstep(40, 5, h)
@@ -397,7 +398,9 @@ def canyon(size):
     sky = Sky(zenith="#2563b5", horizon="#cfe0ee", sun_colour="#fff0d8", sun_azimuth=-100,
               sun_elevation=28, cloud_cover=0.22)
     look = Look(fog_distance=30000, grain=0.01, contrast=1.1, saturation=1.05,
-                extra={"strata": 0.4})
+                extra={"strata": 0.4, "resample": True,
+                       "bands": {"low": "#9c4a26", "high": "#c98a5a", "period": 7.0, "floor": 35.0,
+                                 "wobble": 8.0, "contrast": 0.75, "stain": 0.22}})
     return render(size, sky, cam, look, t, 121)
 
 

@@ -265,6 +265,24 @@ class Renderer:
             dist[:, c] = d[a] + (d[si] - d[a]) * t
             wat[:, c] = np.where(hit, water[a, c] + (water[si, c] - water[a, c]) * t, 0)
             covered[:, c] = hit
+        if self.look.extra.get("resample", False):
+            # Look the colour (and the shore) up again at the exact hit point: mixing the two
+            # depth steps around it smears a wall's colour into columns and steps the shoreline.
+            dd = np.where(covered, dist, 0.0).astype(np.float32)
+            px = (cam.x + dd * (lx[None, :] * np.cos(yaw) + np.sin(yaw))) / terr.cell
+            pz = (cam.z + dd * (np.cos(yaw) - lx[None, :] * np.sin(yaw))) / terr.cell
+            px = px.astype(np.float32)
+            pz = pz.astype(np.float32)
+            l1 = smoothstep(7000, 12000, dd)
+            l2 = smoothstep(16000, 26000, dd)
+            rc = sample(cmaps[0], px, pz)
+            rc = mix(rc, sample(cmaps[1], px, pz), l1[..., None])
+            colour = mix(rc, sample(cmaps[2], px, pz), l2[..., None]) * covered[..., None]
+            if not mirror:
+                rh = sample(hmaps[0], px, pz)
+                rh = mix(rh, sample(hmaps[1], px, pz), l1)
+                rh = mix(rh, sample(hmaps[2], px, pz), l2) - dd ** 2 / (2 * 6.371e6)
+                wat = (smoothstep(wl + 0.3, wl - 0.3, rh) * covered).astype(np.float32)
         return colour, dist, wat, covered
 
     def ground_detail(self, colour, dist, covered, wat):
@@ -295,6 +313,29 @@ class Renderer:
             hp = self.cam.height - (y - self.h0) / self.f * d
             s = fbm(hp / 900.0 + (wx + wz) / 60000.0, (wx - wz) / 6000.0, 32, 4, 903, gain=0.55)
             out = out * (1 + s * strata * covered * (1 - wat))[..., None]
+        bands = lk.extra.get("bands")
+        if bands:
+            # Coloured rock beds laid by the height of the hit point, so a cliff seen edge-on
+            # shows its layers as lines across the face rather than as streaks down it.
+            y = (np.arange(self.h) + 0.5)[:, None].astype(np.float32)
+            hp = self.cam.height - (y - self.h0) / self.f * d
+            hp = hp + fbm(wx / 5000.0, wz / 5000.0, 16, 4, 907) * bands.get("wobble", 0.0)
+            lo, hi = rgb(bands["low"]), rgb(bands["high"])
+            mid = mix(lo, hi, 0.5)
+            per = bands["period"]
+            # Beds of uneven thickness: a wandering phase and a noisy layer sequence.
+            b = 0.5 + 0.5 * np.sin(hp / per + 2.2 * np.sin(hp / (per * 4.3)) + 1.3 * np.sin(hp / (per * 9.1)))
+            seq = fbm(hp / 2000.0, (wx + wz) / 40000.0, 64, 4, 908, gain=0.6)
+            b = mix(b, 0.5 + seq * 1.4, 0.5)
+            b = 0.5 + (b - 0.5) * bands.get("contrast", 1.0)
+            tint = (lo[None, None] + (hi - lo)[None, None] * np.clip(b, 0, 1)[..., None]) / mid[None, None]
+            # Weathering: stains that run down the face, finer across it than down it.
+            along = wx + 0.6 * wz
+            stain = fbm(hp / 4000.0, along / 1200.0, 64, 4, 909, gain=0.55)
+            tint = tint * (1 + stain * bands.get("stain", 0.0))[..., None]
+            on = (smoothstep(bands.get("floor", 0.0), bands.get("floor", 0.0) + 30.0, hp)
+                  * covered * (1 - wat))[..., None]
+            out = out * (1 + (tint - 1) * on)
         return out
 
     def fog(self, colour, dist, horizon_col, heights=None):
@@ -327,17 +368,23 @@ class Renderer:
         img = np.where(covered[..., None], colour, sky)
 
         if terr.water_level > -1e8 and wat.max() > 0:
-            top = np.arange(0, hrow + 2)
+            # Looking down steeply, the mirror sees the sky above the top of the picture: trace
+            # those rows too instead of repeating the top row down the water.
+            first = 0
+            if lk.extra.get("reflection_full", False):
+                first = min(0, int(np.floor(2 * self.h0 - self.h)) - 16)
+            top = np.arange(first, hrow + 2)
             shore = np.where(wat > 0.5, np.nan_to_num(dist, posinf=1e9), 1e9).min(axis=0)
             mcol, mdist, _, mcov = self.trace(terr, lit, 2 * terr.water_level - self.cam.height, True, top,
                                               start=shore)
             mcol = self.fog(mcol, mdist, horizon_col)
-            mimg = np.where(mcov[..., None], mcol, sky[: len(top)])
+            msky = self.render_sky(top) if first < 0 else sky[: len(top)]
+            mimg = np.where(mcov[..., None], mcol, msky)
             mimg = blur(mimg, self.look.extra.get("reflection_blur", 1.2))
-            img = self.water(img, wat, dist, mimg, terr, horizon_col)
+            img = self.water(img, wat, dist, mimg, terr, horizon_col, offset=-first)
         return img
 
-    def water(self, img, wat, dist, mimg, terr, horizon_col):
+    def water(self, img, wat, dist, mimg, terr, horizon_col, offset=0):
         y = (np.arange(self.h) + 0.5)[:, None].astype(np.float32)
         cosv = np.clip((y - self.h0) / self.f, 1e-3, None)
         cosv = cosv / np.sqrt(1 + cosv * cosv)
@@ -358,7 +405,7 @@ class Renderer:
             tilt = np.clip(fine * glitter, 0, 0.97) * (y > self.h0)
         else:
             tilt = 0.0
-        ry = 2 * self.h0 - y + rip * amp * 6 + 1.5 + (y - self.h0) * tilt
+        ry = 2 * self.h0 - y + rip * amp * 6 + 1.5 + (y - self.h0) * tilt + offset
         rx = xs + rip2 * amp * 2
         ry = np.clip(ry, 0, mimg.shape[0] - 1.001)
         refl = sample(mimg, rx.astype(np.float32), ry.astype(np.float32))
