@@ -190,7 +190,8 @@ def sea_cliffs(size):
     sky = Sky(zenith="#2b6fc4", horizon="#cfe3f3", sun_azimuth=55, sun_elevation=30,
               cloud_cover=0.4, cloud_scale=0.8)
     look = Look(fog_distance=22000, grain=0.01, contrast=1.08, saturation=1.05,
-                extra={"detail": 0.25, "strata": 0.5, "far": 40000.0, "reflection_blur": 3.0, "glitter": 1.6})
+                extra={"detail": 0.25, "strata": 0.5, "far": 40000.0, "reflection_blur": 3.0, "glitter": 1.6,
+                       "open_sea_x": coast_here + 4000.0})
     return render(size, sky, cam, look, t, 113)
 
 

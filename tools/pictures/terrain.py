@@ -234,6 +234,11 @@ class Renderer:
         # Earth curvature lets the far range sink below the horizon.
         hh = hh - d[:, None] ** 2 / (2 * 6.371e6)
         wl = terr.water_level
+        open_sea = self.look.extra.get("open_sea_x")
+        if open_sea is not None:
+            # The field repeats; beyond this line the sea runs on to the horizon instead of
+            # meeting the next copy of the coast.
+            hh = np.where(wx > open_sea, np.minimum(hh, wl - 5.0), hh)
         water = smoothstep(wl + 0.3, wl - 0.3, hh).astype(np.float32)
         if mirror:
             hh = np.where(hh < wl, -1e9, hh)
@@ -282,6 +287,8 @@ class Renderer:
                 rh = sample(hmaps[0], px, pz)
                 rh = mix(rh, sample(hmaps[1], px, pz), l1)
                 rh = mix(rh, sample(hmaps[2], px, pz), l2) - dd ** 2 / (2 * 6.371e6)
+                if open_sea is not None:
+                    rh = np.where(px * terr.cell > open_sea, np.minimum(rh, wl - 5.0), rh)
                 wat = (smoothstep(wl + 0.3, wl - 0.3, rh) * covered).astype(np.float32)
         return colour, dist, wat, covered
 
