@@ -320,6 +320,18 @@ class Renderer:
             hp = self.cam.height - (y - self.h0) / self.f * d
             s = fbm(hp / 900.0 + (wx + wz) / 60000.0, (wx - wz) / 6000.0, 32, 4, 903, gain=0.55)
             out = out * (1 + s * strata * covered * (1 - wat))[..., None]
+        crag = lk.extra.get("crag", 0.0)
+        if crag > 0:
+            # Rock texture on the faces: ledges and cracks laid by the height of the hit point and
+            # its position along the range, finer than the height field can hold.
+            y = (np.arange(self.h) + 0.5)[:, None].astype(np.float32)
+            hp = self.cam.height - (y - self.h0) / self.f * d
+            along = wx * 0.8 + wz * 0.6
+            ledge = fbm(hp / 3000.0 + along / 30000.0, along / 3000.0, 64, 5, 911, gain=0.6)
+            crack = fbm(hp / 2500.0, along / 1500.0, 32, 4, 912, gain=0.55, ridged=True)
+            tex = ledge * 0.8 - smoothstep(0.55, 0.9, crack) * 0.6
+            on = np.exp(-d / lk.extra.get("crag_fade", 15000.0)) * covered * (1 - wat)
+            out = out * np.clip(1 + tex * crag * on, 0.3, None)[..., None]
         bands = lk.extra.get("bands")
         if bands:
             # Coloured rock beds laid by the height of the hit point, so a cliff seen edge-on
