@@ -121,7 +121,7 @@ def alpine_lake(size):
     sky = Sky(zenith="#2a5ea8", horizon="#c4d8ea", sun_colour="#fff1d6", sun_azimuth=-130,
               sun_elevation=32, cloud_cover=0.5)
     look = Look(fog_distance=26000, grain=0.01, contrast=1.1, saturation=1.0,
-                extra={"bump": 3.0, "detail": 0.5, "resample": True, "crag": 0.45, "strata": 0.2})
+                extra={"bump": 3.0, "detail": 0.5, "resample": True, "crag": 0.8, "strata": 0.3})
     return render(size, sky, cam, look, t, 110)
 
 
@@ -292,7 +292,8 @@ def snow_peaks(size):
               cloud_cover=0.45, cloud_scale=1.2)
     look = Look(fog_distance=45000, grain=0.008, contrast=1.12, saturation=1.05,
                 extra={"ambient": 1.1, "detail": 0.15, "strata": 0.25, "far": 40000.0, "bump": 3.5,
-                       "wall_albedo": 2.5, "resample": True, "crag": 0.4, "crag_fade": 25000.0})
+                       "wall_albedo": 2.5, "resample": True, "crag": 0.75, "crag_fade": 25000.0,
+                       "crag_scale": 3.0})
     return render(size, sky, cam, look, t, 117)
 
 

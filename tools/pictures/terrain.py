@@ -327,8 +327,9 @@ class Renderer:
             y = (np.arange(self.h) + 0.5)[:, None].astype(np.float32)
             hp = self.cam.height - (y - self.h0) / self.f * d
             along = wx * 0.8 + wz * 0.6
-            ledge = fbm(hp / 3000.0 + along / 30000.0, along / 3000.0, 64, 5, 911, gain=0.6)
-            crack = fbm(hp / 2500.0, along / 1500.0, 32, 4, 912, gain=0.55, ridged=True)
+            cs = lk.extra.get("crag_scale", 1.0)
+            ledge = fbm(hp / (3000.0 * cs) + along / (30000.0 * cs), along / (3000.0 * cs), 64, 5, 911, gain=0.6)
+            crack = fbm(hp / (2500.0 * cs), along / (1500.0 * cs), 32, 4, 912, gain=0.55, ridged=True)
             tex = ledge * 0.8 - smoothstep(0.55, 0.9, crack) * 0.6
             on = np.exp(-d / lk.extra.get("crag_fade", 15000.0)) * covered * (1 - wat)
             out = out * np.clip(1 + tex * crag * on, 0.3, None)[..., None]
