@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
-# The cross-compiling emulator of the win64 build: runs one Windows program under wine64.
+# The cross-compiling emulator of the win64 build: runs one Windows test program under
+# wine64. Each starts with a server of its own: what an earlier test left running is
+# ended, and no program starts while the last server is still shutting down.
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+"$WINESERVER" -k >/dev/null 2>&1 || true
+"$WINESERVER" -w
 exec "$WINE" "$@"

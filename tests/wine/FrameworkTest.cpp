@@ -107,9 +107,13 @@ TEST_F(SaverFrame, HandleTextThatIsNoIntegerEndsBeforeAnyWindowWithAReport) {
   HWND box = FindProcessWindow(Saver.Pid(), "#32770", 10000);
   ASSERT_NE(box, nullptr);
   std::string texts;
-  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    texts += WindowText(child) + "\n";
-  EXPECT_NE(texts.find("'abc' is not a valid integer value"), std::string::npos) << texts;
+  const bool named = WaitUntil([&] {
+    texts.clear();
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      texts += WindowText(child) + "\n";
+    return texts.find("'abc' is not a valid integer value") != std::string::npos;
+  }, 5000);
+  EXPECT_TRUE(named) << texts;
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(1));
   EXPECT_EQ(Log(), ""); // nothing was dispatched
