@@ -357,11 +357,18 @@ def island_sunset(size):
     u, v = grid(N)
     isl = smoothstep(0.22, 0.5, fbm(u, v, 5, 6, 111))
     h = isl * 220 - 40 + fbm(u, v, 48, 4, 112) * 10 * isl
+    # Rocky spurs and gullies on the island flanks, and a ragged edge of tree crowns on the tops.
+    h = h + field(113, base=24, octaves=5, ridged=True) * 70 * smoothstep(0.1, 0.6, isl)
+    h = h + field(116, base=64, octaves=4, ridged=True, gain=0.55) * 45 * smoothstep(0.3, 0.8, isl)
+    wood = smoothstep(20, 60, h) * smoothstep(-0.2, 0.2, field(114, base=16, octaves=4))
+    h = h + (0.5 + 0.5 * field(115, base=200, octaves=2)) * 25 * wood
     h = h.astype(np.float32)
     alb, _ = materials(h, cell, [
-        ("#2a3320", -500, 5000, 99, 0),
+        ("#3a3428", -500, 5000, 99, 0),
+        ("#2a3320", 10, 5000, 0.6, 20),
         ("#c2a77a", -50, 4, 0.5, 2),
     ], 111)
+    alb = mix(alb, rgb("#1b2616")[None, None], wood[..., None])
     t = Terrain(h, alb, cell, water_level=0.0, water_colour="#0e2436", ripple=1.4, gloss=1.0)
     cam = Camera(5000, 0, 6, fov=62, horizon=0.52)
     hc = ground(h, 5000, 0, cell)
@@ -371,7 +378,7 @@ def island_sunset(size):
               sun_elevation=3.0, sun_glow=1.5, cloud_cover=0.3, cloud_colour="#ffb982",
               cloud_shadow="#5b3f5c", cloud_scale=1.3)
     look = Look(fog_distance=16000, grain=0.012, contrast=1.1, saturation=1.1,
-                extra={"ambient": 0.6, "glitter": 3.0})
+                extra={"ambient": 1.1, "glitter": 3.0, "resample": True, "crag": 0.8})
     return render(size, sky, cam, look, t, 120)
 
 
