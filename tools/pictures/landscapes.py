@@ -291,8 +291,8 @@ def snow_peaks(size):
     sky = Sky(zenith="#123f8c", horizon="#b1cbe6", sun_azimuth=-120, sun_elevation=30,
               cloud_cover=0.45, cloud_scale=1.2)
     look = Look(fog_distance=45000, grain=0.008, contrast=1.12, saturation=1.05,
-                extra={"ambient": 1.1, "detail": 0.15, "strata": 0.25, "far": 40000.0, "bump": 3.5,
-                       "wall_albedo": 2.5, "resample": True, "crag": 0.75, "crag_fade": 25000.0,
+                extra={"ambient": 1.1, "detail": 0.15, "strata": 0.35, "far": 40000.0, "bump": 5.0,
+                       "wall_albedo": 2.5, "resample": True, "crag": 1.0, "crag_fade": 25000.0,
                        "crag_scale": 3.0})
     return render(size, sky, cam, look, t, 117)
 
