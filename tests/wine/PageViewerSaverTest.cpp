@@ -135,6 +135,22 @@ std::optional<double> PhotoShare(const Capture& shot, const Capture& photo) {
   return static_cast<double>(showing) / differing;
 }
 
+// Of the light of the photo's screen, the share that the screen shows now. A dissolve
+// or random bars, which the thumbnail averages, show here as a share too.
+std::optional<double> LightShare(const Capture& shot, const Capture& photo) {
+  auto light = [](std::uint32_t p) { return static_cast<long long>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)); };
+  long long want = 0, have = 0;
+  int differing = 0;
+  for (std::size_t i = 0; i < photo.Pixels.size(); ++i)
+    if (Diff(photo.Pixels[i], 0) > 40) {
+      ++differing;
+      want += light(photo.Pixels[i]);
+      have += std::min(light(shot.Pixels[i]), light(photo.Pixels[i]));
+    }
+  if (differing < static_cast<int>(photo.Pixels.size()) / 100 || want == 0) return std::nullopt;
+  return static_cast<double>(have) / static_cast<double>(want);
+}
+
 // For each transition setting in [from, to], the two savers taking turns: the first
 // change is seen on its way (part of the photo shows over the black start page; a photo
 // too dark to be told from it cannot show that), then the photo fills the screen.
@@ -156,7 +172,8 @@ void PlaysEachSetting(int from, int to) {
       if (!expected) return false;
       const auto share = PhotoShare(shot, *expected);
       dark = !share;
-      if (share && *share > 0.05 && *share < 0.95) between = true;
+      const auto light = LightShare(shot, *expected);
+      if ((share && *share > 0.05 && *share < 0.95) || (light && *light > 0.1 && *light < 0.9)) between = true;
       return Match(shot, *expected, {0, 0, shot.Width, shot.Height}) > 0.97 && (!share || *share > 0.95);
     }, 15000, 100);
     EXPECT_TRUE(shown) << "the photo of the page did not fill the screen";
