@@ -170,6 +170,20 @@ void TControl::SetFocus() {
   if (CanFocus()) ::SetFocus(FHandle.get());
 }
 
+bool TControl::PaintMessage(TMessage& m, bool seeThrough) {
+  if (m.Msg == WM_ERASEBKGND) {
+    m.Result = 1;
+    return true;
+  }
+  if (m.Msg != WM_PAINT) return false;
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(FHandle.get(), &ps);
+  if (seeThrough) PaintBeneath(dc);
+  PaintContent(dc);
+  EndPaint(FHandle.get(), &ps);
+  return true;
+}
+
 void TControl::PaintBeneath(HDC dc) {
   HWND wnd = FHandle.get();
   RECT mine;

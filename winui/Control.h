@@ -121,6 +121,9 @@ protected:
   // the controls placed before it on the same parent, so that no paint order between
   // overlapping windows matters.
   void PaintBeneath(HDC dc);
+  // The painting of a control that draws itself: no erasing, then (for a see-through
+  // one, what lies beneath and) PaintContent. True when m was WM_ERASEBKGND or WM_PAINT.
+  bool PaintMessage(TMessage& m, bool seeThrough);
   // Registers a window class of the library's own (default procedure, arrow cursor).
   static std::wstring OwnClass(const wchar_t* name, UINT style = 0);
   void Invalidate();

@@ -98,19 +98,9 @@ bool TImage::PaintContent(HDC dc) {
 }
 
 bool TImage::WndProc(TMessage& m) {
+  if (PaintMessage(m, SeeThrough())) return true;
   HWND wnd = FHandle.get();
   switch (m.Msg) {
-  case WM_ERASEBKGND:
-    m.Result = 1;
-    return true;
-  case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    if (SeeThrough()) PaintBeneath(dc);
-    PaintContent(dc);
-    EndPaint(wnd, &ps);
-    return true;
-  }
   case WM_LBUTTONDOWN:
     FMouseDown = true;
     SetCapture(wnd);

@@ -49,18 +49,8 @@ bool TLabel::PaintContent(HDC dc) {
 }
 
 bool TLabel::WndProc(TMessage& m) {
+  if (PaintMessage(m, Transparent)) return true;
   switch (m.Msg) {
-  case WM_ERASEBKGND:
-    m.Result = 1;
-    return true;
-  case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(FHandle.get(), &ps);
-    if (Transparent) PaintBeneath(dc);
-    PaintContent(dc);
-    EndPaint(FHandle.get(), &ps);
-    return true;
-  }
   case WM_LBUTTONUP:
     Click();
     return true;

@@ -16,22 +16,6 @@ bool TShape::PaintContent(HDC dc) {
   return true;
 }
 
-bool TShape::WndProc(TMessage& m) {
-  HWND wnd = FHandle.get();
-  switch (m.Msg) {
-  case WM_ERASEBKGND:
-    m.Result = 1;
-    return true;
-  case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(wnd, &ps);
-    PaintContent(dc);
-    EndPaint(wnd, &ps);
-    return true;
-  }
-  default:
-    return false;
-  }
-}
+bool TShape::WndProc(TMessage& m) { return PaintMessage(m, false); }
 
 } // namespace winui

@@ -20,23 +20,6 @@ using namespace winetest;
 
 namespace {
 
-RECT RectOf(HWND w) {
-  RECT r;
-  GetWindowRect(w, &r);
-  return r;
-}
-
-POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-// A click at a screen point on whatever window of the dialog lies there.
-void ClickAt(POINT p) {
-  HWND w = WindowFromPoint(p);
-  ASSERT_NE(w, nullptr);
-  ScreenToClient(w, &p);
-  PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-  PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-}
-
 // The visible windows of a class on the page in front, largest first.
 std::vector<HWND> OnPage(DWORD pid, const std::string& className) {
   HWND page = nullptr;
@@ -46,7 +29,7 @@ std::vector<HWND> OnPage(DWORD pid, const std::string& className) {
   for (HWND w : ProcessWindows(pid))
     if (GetParent(w) == page && WindowClass(w) == className && IsWindowVisible(w)) found.push_back(w);
   auto area = [](HWND w) {
-    const RECT r = RectOf(w);
+    const RECT r = ScreenRectOf(w);
     return (r.right - r.left) * (r.bottom - r.top);
   };
   std::sort(found.begin(), found.end(), [&](HWND a, HWND b) { return area(a) > area(b); });
@@ -70,7 +53,7 @@ TEST(BrenlowLinks, EveryLinkOpensTheAddressOfItsRoleAndTheAwardsNone) {
   };
   auto pictureArea = [&](const TPictureArea& a) {
     const auto images = OnPage(dialog.Pid(), "TImage");
-    const RECT picture = images.empty() ? RECT{} : RectOf(images.front());
+    const RECT picture = images.empty() ? RECT{} : ScreenRectOf(images.front());
     return POINT{picture.left + a.Left + a.Width / 2, picture.top + a.Top + a.Height / 2};
   };
   struct Link {
@@ -106,7 +89,7 @@ TEST(BrenlowLinks, EveryLinkOpensTheAddressOfItsRoleAndTheAwardsNone) {
   const auto logo = OnPage(dialog.Pid(), "TImage");
   ASSERT_EQ(logo.size(), 1u);
   for (HWND w : {labels[0], labels[1], logo[0]})
-    EXPECT_EQ(links.Opened([&] { ClickAt(CentreOf(RectOf(w))); }), Addresses::MakerHome);
+    EXPECT_EQ(links.Opened([&] { ClickAt(CentreOf(ScreenRectOf(w))); }), Addresses::MakerHome);
   HWND donate = nullptr;
   for (HWND w : ProcessWindows(dialog.Pid()))
     if (WindowClass(w) == "Button" && WindowText(w) == "Donate...") donate = w;
@@ -116,7 +99,7 @@ TEST(BrenlowLinks, EveryLinkOpensTheAddressOfItsRoleAndTheAwardsNone) {
   showPage(2);
   const std::size_t before = links.Count();
   for (const char* cls : {"TImage", "TLabel", "TShape"})
-    for (HWND w : OnPage(dialog.Pid(), cls)) ClickAt(CentreOf(RectOf(w)));
+    for (HWND w : OnPage(dialog.Pid(), cls)) ClickAt(CentreOf(ScreenRectOf(w)));
   PumpMessages(1500);
   EXPECT_EQ(links.Count(), before) << "the Awards page has no link";
 

@@ -17,22 +17,6 @@ using namespace winetest;
 
 namespace {
 
-RECT ScreenRectOf(HWND w) {
-  RECT r;
-  GetWindowRect(w, &r);
-  return r;
-}
-
-// A click at a screen point on whatever window of the dialog lies there.
-void ClickAt(POINT p) {
-  HWND w = WindowFromPoint(p);
-  ASSERT_NE(w, nullptr);
-  ScreenToClient(w, &p);
-  PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-  PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-}
-
-POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 POINT CentreOf(const TPictureArea& r, POINT origin) {
   return {origin.x + r.Left + r.Width / 2, origin.y + r.Top + r.Height / 2};
 }

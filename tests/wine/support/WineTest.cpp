@@ -1,5 +1,6 @@
 #include "WineTest.h"
 
+#include <gtest/gtest.h>
 #include <tlhelp32.h>
 
 
@@ -145,6 +146,22 @@ std::string WindowClass(HWND wnd) {
   char name[256] = {};
   GetClassNameA(wnd, name, sizeof(name));
   return name;
+}
+
+RECT ScreenRectOf(HWND wnd) {
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  return r;
+}
+
+POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+void ClickAt(POINT p) {
+  HWND w = WindowFromPoint(p);
+  ASSERT_NE(w, nullptr);
+  ScreenToClient(w, &p);
+  PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
 }
 
 std::string WindowText(HWND wnd) {

@@ -50,6 +50,10 @@ std::vector<HWND> ProcessWindows(DWORD pid);
 // A window of the process with this class name (any level), waiting up to timeoutMs.
 HWND FindProcessWindow(DWORD pid, const std::string& className, DWORD timeoutMs);
 std::string WindowClass(HWND wnd);
+RECT ScreenRectOf(HWND wnd);
+POINT CentreOf(const RECT& r);
+// A click (button down and up) at a screen point, on whatever window lies there.
+void ClickAt(POINT screenPoint);
 std::string WindowText(HWND wnd);
 
 // A visible top-level window of the test's own with the given client size.
