@@ -1,39 +1,40 @@
-#include "_qmSchoner.h"
+#include "LineSaverWindow.h"
 
 #include "Application.h"
 #include "LineCanvas.h"
 
-TfrmSchoner* frmSchoner = nullptr;
+namespace linesaver {
 
-TfrmSchoner::TfrmSchoner() : TSaverWindow("TfrmSchoner") {
+using framework::SaverMode;
+using framework::smSaver;
+
+// The window class name is looked up from outside; it stays.
+TLineSaverWindow::TLineSaverWindow() : TSaverWindow("TfrmSchoner") {
   Color = RGB(255, 255, 255); // never shown: the window paints no background
   PaintBackground = false;
-  OnCreate = [this] { FormCreate(); };
-  OnActivate = [this] { FormActivate(); };
-  OnClose = [this](winui::TCloseAction& action) { FormClose(action); };
-  Timer1.SetInterval(10);
-  Timer1.SetOnTimer([this] { Timer1Timer(); });
+  OnCreate = [this] { OnFormCreate(); };
+  OnActivate = [this] { OnFormActivate(); };
+  OnClose = [this](winui::TCloseAction& action) { OnFormClose(action); };
+  DrawTimer.SetInterval(10);
+  DrawTimer.SetOnTimer([this] { OnDrawTick(); });
 }
 
-void TfrmSchoner::FormCreate() {
+void TLineSaverWindow::OnFormCreate() {
   FRandom.Randomize();
-  SaveOwnWindowProc();
-  PlaceWindow();
-  HideTaskbarButton();
-  CreateWindowNow();
+  FrameCreate();
   FRandom.Randomize();
   if (SaverMode == smSaver) {
     // The window exists but is not shown yet: the screen still shows what lies beneath.
     const RECT r{Left(), Top(), Left() + Width(), Top() + Height()};
     FScreenUnder = CopyScreen(r);
   }
-  FStopped = 0;
+  FStopped = false;
   FPointA = WalkCentre(Width(), Height());
   FPointB = FPointA;
   FColorIndex = FirstColorIndex;
 }
 
-void TfrmSchoner::PlaceFullScreen() {
+void TLineSaverWindow::PlaceFullScreen() {
   RECT r{};
   HWND shell = FindWindowExA(GetDesktopWindow(), nullptr, "Progman", nullptr);
   if (!shell || !GetWindowRect(shell, &r)) {
@@ -46,25 +47,25 @@ void TfrmSchoner::PlaceFullScreen() {
   SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void TfrmSchoner::FormActivate() {
+void TLineSaverWindow::OnFormActivate() {
   FRandom.Randomize();
   TakeStartCursorPos();
   WatchOn();
 }
 
-void TfrmSchoner::FormClose(winui::TCloseAction&) { StopSaver(); }
+void TLineSaverWindow::OnFormClose(winui::TCloseAction&) { StopSaver(); }
 
-void TfrmSchoner::Timer1Timer() {
+void TLineSaverWindow::OnDrawTick() {
   winui::Application().ProcessMessages();
-  Timer1.SetEnabled(false);
+  DrawTimer.SetEnabled(false);
   DrawBurst();
   winui::Application().ProcessMessages();
-  if (FStopped == 1) return;
+  if (FStopped) return;
   winui::Application().ProcessMessages();
-  if (FStopped != 1) Timer1.SetEnabled(true);
+  if (!FStopped) DrawTimer.SetEnabled(true);
 }
 
-void TfrmSchoner::DrawBurst() {
+void TLineSaverWindow::DrawBurst() {
   winui::WindowDc canvas(Handle());
   winui::SelectObjectScope clearBrush(canvas.get(), GetStockObject(NULL_BRUSH));
   if (FScreenUnder) {
@@ -75,12 +76,13 @@ void TfrmSchoner::DrawBurst() {
             [&](const TLineSegment& segment) { DrawLineSegment(canvas.get(), segment); });
 }
 
-void StopSaver() {
-  TfrmSchoner* form = frmSchoner;
-  form->FStopped = 1;
-  if (SaverMode == smSaver) SetSaverRunning(false);
-  form->Timer1.SetEnabled(false);
+void TLineSaverWindow::StopSaver() {
+  FStopped = true;
+  if (SaverMode == smSaver) framework::SetSaverRunning(false);
+  DrawTimer.SetEnabled(false);
   ReleaseCapture();
   ShowCursor(TRUE);
   PostQuitMessage(0);
 }
+
+} // namespace linesaver

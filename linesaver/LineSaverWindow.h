@@ -9,28 +9,29 @@
 
 #include <cstdint>
 
-class TfrmSchoner : public TSaverWindow {
+namespace linesaver {
+
+class TLineSaverWindow : public framework::TSaverWindow {
 public:
-  TfrmSchoner();
+  TLineSaverWindow();
 
-  winui::TTimer Timer1;
+  winui::TTimer DrawTimer;
 
-  void FormCreate();
-  void FormActivate();
-  void FormClose(winui::TCloseAction& action);
-  void Timer1Timer();
+  void OnFormCreate();
+  void OnFormActivate();
+  void OnFormClose(winui::TCloseAction& action);
+  void OnDrawTick();
+  void StopSaver() override;
 
-  bool Stopped() const { return FStopped == 1; }
+  bool Stopped() const { return FStopped; }
 
 protected:
   void PlaceFullScreen() override;
 
 private:
-  friend void StopSaver();
-
   void DrawBurst();
 
-  std::int32_t FStopped = 0;
+  bool FStopped = false;
   std::int32_t FColorIndex = FirstColorIndex;
   TLinePoint FPointA, FPointB;
   TClockRandom FRandom;
@@ -39,4 +40,4 @@ private:
   winui::GdiObject FScreenUnder;
 };
 
-extern TfrmSchoner* frmSchoner;
+} // namespace linesaver

@@ -4,6 +4,8 @@
 #include <ocidl.h>
 #include <urlmon.h>
 
+namespace photosaver {
+
 HRESULT NavigateErrorStatus(const VARIANT& statusCode) {
   const VARIANT* v = &statusCode;
   if (v->vt == (VT_BYREF | VT_VARIANT) && v->pvarVal) v = v->pvarVal;
@@ -58,3 +60,5 @@ STDMETHODIMP TBrowserEvents::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p
   }
   return S_OK;
 }
+
+} // namespace photosaver

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace photosaver {
+
 class TBrowserEvents final : private IDispatch {
 public:
   // onCannotRender runs inside the control's event; it must not destroy the control.
@@ -41,3 +43,5 @@ bool MeansNoEngine(HRESULT status);
 // The status code of a NavigateError event's StatusCode argument (a VARIANT that may
 // be passed by reference); 0 when it holds none.
 HRESULT NavigateErrorStatus(const VARIANT& statusCode);
+
+} // namespace photosaver

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <optional>
 
+namespace photosaver {
+
 namespace {
 
 enum class TPageEngine { Automatic, Browser, Viewer };
@@ -37,7 +39,7 @@ public:
     FEvents.emplace(FBrowser->Browser(), [this] { SwitchTimer.SetEnabled(true); });
     SwitchTimer.SetEnabled(false);
     SwitchTimer.SetInterval(1);
-    SwitchTimer.SetOnTimer([this] { SwitchTimerTimer(); });
+    SwitchTimer.SetOnTimer([this] { OnSwitchTick(); });
   }
   ~TBrowserOrViewer() override {
     SwitchTimer.SetEnabled(false);
@@ -82,7 +84,7 @@ private:
     return !document && state <= READYSTATE_LOADING;
   }
 
-  void SwitchTimerTimer() {
+  void OnSwitchTick() {
     SwitchTimer.SetEnabled(false);
     if (FBrowser) SwitchToViewer();
   }
@@ -122,3 +124,5 @@ std::unique_ptr<TPageView> CreatePageView(HWND parent) {
   if (!browser) return std::make_unique<TPageViewer>(parent);
   return std::make_unique<TBrowserOrViewer>(parent, std::move(browser));
 }
+
+} // namespace photosaver

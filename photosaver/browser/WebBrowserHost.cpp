@@ -2,6 +2,8 @@
 
 #include <oleauto.h>
 
+namespace photosaver {
+
 namespace {
 
 std::wstring FromAnsi(const std::string& s) {
@@ -124,3 +126,5 @@ STDMETHODIMP TWebBrowserHost::OnPosRectChange(LPCRECT pos) {
   if (pos && FInPlace) FInPlace->SetObjectRects(pos, pos);
   return S_OK;
 }
+
+} // namespace photosaver

@@ -9,6 +9,8 @@
 #include <exdisp.h>
 #include <oleidl.h>
 
+namespace photosaver {
+
 class TWebBrowserHost final : public TPageView,
                               private IOleClientSite,
                               private IOleInPlaceSite,
@@ -80,3 +82,5 @@ private:
   winui::ComPtr<IOleInPlaceObject> FInPlace;
   winui::ComPtr<IWebBrowser2> FBrowser;
 };
+
+} // namespace photosaver

@@ -6,8 +6,9 @@
 #include <span>
 #include <string_view>
 
+namespace photosaver {
+
 inline constexpr int EffectCount = 25;
-inline constexpr int DefaultEffect = 23; // the blend transition, for a missing value
 
 // A name label lies over the maker's name where it first appears in this line of the
 // about text (counted from 0).
@@ -15,7 +16,7 @@ struct TNameLabelPlace {
   int Line;
 };
 
-struct TConfigTexts {
+struct TDialogTexts {
   std::string_view Options;     // caption of the first page
   std::string_view Transition;  // its group of the transition choice
   std::string_view Info;        // its group of the info picture
@@ -28,5 +29,7 @@ struct TConfigTexts {
   std::string_view MakerName;   // the text of the two name labels
   std::array<std::string_view, EffectCount> Effects;
   std::span<const std::string_view> AboutLines;
-  std::array<TNameLabelPlace, 2> NameLabels; // StaticText1, StaticText5
+  std::array<TNameLabelPlace, 2> NameLabels; // the further site's label, the maker's label
 };
+
+} // namespace photosaver

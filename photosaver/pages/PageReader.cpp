@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace photosaver {
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
@@ -262,3 +264,5 @@ const char* PageErrorText(TPageError error) {
   }
   return "unknown page error";
 }
+
+} // namespace photosaver

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace photosaver {
+
 // The Page-Exit transition that a page names for the change away from it.
 enum class TPageExitFilter { None, Reveal, Blend };
 
@@ -50,3 +52,5 @@ const char* PageErrorText(TPageError error);
 
 // The largest table or cell side accepted, in pixels.
 inline constexpr int kMaxPageSide = 32767;
+
+} // namespace photosaver

@@ -3,10 +3,13 @@
 #include "JpegCodec.h"
 #include "PhotoLayout.h"
 #include "PhotoScale.h"
+#include "Registry.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+
+namespace photosaver {
 
 namespace {
 
@@ -42,34 +45,34 @@ BITMAPINFO TopDownInfo(int width, int rows) {
 } // namespace
 
 bool PageTransitionsOn() {
-  HKEY raw = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Internet Explorer\\Main", 0, KEY_READ, &raw) !=
-      ERROR_SUCCESS)
+  winui::TRegistry reg;
+  reg.RootKey = HKEY_CURRENT_USER;
+  // A value that is missing or of another type leaves the browser's default.
+  if (!reg.OpenKeyReadOnly("Software\\Microsoft\\Internet Explorer\\Main") ||
+      reg.GetDataType("Page_Transitions") != winui::rdInteger)
     return true;
-  const winui::RegKey key(raw);
-  DWORD value = 0, type = 0, size = sizeof value;
-  if (RegQueryValueExA(key.get(), "Page_Transitions", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
-          ERROR_SUCCESS ||
-      type != REG_DWORD || size != sizeof value)
-    return true; // the browser's default
-  return value != 0;
+  try {
+    return reg.ReadInteger("Page_Transitions") != 0;
+  } catch (const winui::ERegistryException&) {
+    return true;
+  }
 }
 
 TPageViewer::TPageViewer(HWND parent)
     : FRandom(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
   CreateHandle(0, OwnClass(kClassName), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent);
-  Timer1.SetEnabled(false);
-  Timer1.SetInterval(kFrameInterval);
-  Timer1.SetOnTimer([this] { Timer1Timer(); });
+  FrameTimer.SetEnabled(false);
+  FrameTimer.SetInterval(kFrameInterval);
+  FrameTimer.SetOnTimer([this] { OnFrameTick(); });
 }
 
-TPageViewer::~TPageViewer() { Timer1.SetEnabled(false); }
+TPageViewer::~TPageViewer() { FrameTimer.SetEnabled(false); }
 
 void TPageViewer::WndProc(winui::TMessage& m) {
   if (PaintMessage(m)) return;
   switch (m.Msg) {
   case WM_ERASEBKGND: m.Result = 1; return; // the paint covers every pixel
-  case WM_SIZE: WMSize(); return;
+  case WM_SIZE: OnSize(); return;
   case WM_NCHITTEST: m.Result = HTTRANSPARENT; return; // the saver window watches the mouse, not the page
   default: DefaultHandler(m);
   }
@@ -138,11 +141,11 @@ void TPageViewer::StartTransition(const TPageExit& exitOfPageLeft) {
   FDuration = choice->Duration;
   FStart = std::chrono::steady_clock::now();
   FStrip.resize(static_cast<std::size_t>(FFrameWidth) * kStripRows);
-  Timer1.SetEnabled(true);
+  FrameTimer.SetEnabled(true);
 }
 
 void TPageViewer::FinishTransition() {
-  Timer1.SetEnabled(false);
+  FrameTimer.SetEnabled(false);
   FTransition.reset();
   FFrame.swap(FNextFrame);
   FNextFrame.clear();
@@ -156,9 +159,9 @@ double TPageViewer::Progress() const {
   return FDuration > 0 ? std::clamp(elapsed.count() / FDuration, 0.0, 1.0) : 1.0;
 }
 
-void TPageViewer::Timer1Timer() {
+void TPageViewer::OnFrameTick() {
   if (!FTransition) {
-    Timer1.SetEnabled(false);
+    FrameTimer.SetEnabled(false);
     return;
   }
   if (Progress() >= 1.0) FinishTransition();
@@ -168,7 +171,7 @@ void TPageViewer::Timer1Timer() {
   }
 }
 
-void TPageViewer::WMSize() {
+void TPageViewer::OnSize() {
   RECT client{};
   GetClientRect(Hwnd(), &client);
   const int w = std::max(0, static_cast<int>(client.right) - 2 * kBorder);
@@ -219,3 +222,4 @@ void TPageViewer::DrawFrame(HDC dc) {
   }
 }
 
+} // namespace photosaver

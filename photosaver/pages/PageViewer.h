@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace photosaver {
+
 class TPageViewer : public TPageView, private winui::TWindow {
 public:
   explicit TPageViewer(HWND parent);
@@ -39,8 +41,8 @@ public:
 private:
   void WndProc(winui::TMessage& m) override;
   void Paint(HDC dc) override { DrawFrame(dc); }
-  void WMSize();
-  void Timer1Timer();
+  void OnSize();
+  void OnFrameTick();
 
   // The page of path drawn at the current frame size into frame.
   TPageReadResult RenderPage(const std::string& path, std::vector<std::uint32_t>& frame) const;
@@ -49,7 +51,7 @@ private:
   double Progress() const;
   void DrawFrame(HDC dc);
 
-  winui::TTimer Timer1;
+  winui::TTimer FrameTimer;
   int FFrameWidth = 0, FFrameHeight = 0;
   std::string FPagePath;              // the page shown, or the one arriving
   TPageExit FPageExit;                // its Page-Exit transition
@@ -65,3 +67,5 @@ private:
 
 // The user's Page_Transitions setting: on unless the value holds 0.
 bool PageTransitionsOn();
+
+} // namespace photosaver

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace photosaver {
+
 namespace {
 
 // a * b / c rounded to the nearest integer, halves up; all positive.
@@ -30,3 +32,5 @@ TPhotoRect PhotoRectInCell(int cellWidth, int cellHeight, int photoWidth, int ph
   r.Top = Centre(cellHeight, r.Height);
   return r;
 }
+
+} // namespace photosaver

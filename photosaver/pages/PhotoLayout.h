@@ -4,6 +4,8 @@
 // the cell (a photo larger than the cell is aligned to its top left and cut off).
 #include "PageReader.h"
 
+namespace photosaver {
+
 struct TPhotoRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool operator==(const TPhotoRect&) const = default;
@@ -11,3 +13,5 @@ struct TPhotoRect {
 
 // Cell and photo sizes in pixels; an empty rectangle when a size is not positive.
 TPhotoRect PhotoRectInCell(int cellWidth, int cellHeight, int photoWidth, int photoHeight, TPhotoFit fit);
+
+} // namespace photosaver

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+namespace photosaver {
+
 namespace {
 
 constexpr int kWeightBits = 12; // the weights of one output pixel add up to 1 << kWeightBits
@@ -113,3 +115,5 @@ void DrawPhotoScaled(const TPhotoPixels& photo, const TPhotoRect& rect, const TP
     }
   }
 }
+
+} // namespace photosaver

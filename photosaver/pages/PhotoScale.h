@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace photosaver {
+
 struct TPhotoPixels {
   int Width = 0, Height = 0;
   std::span<const std::uint8_t> Bgr; // rows top-down, 3 bytes a pixel (B, G, R)
@@ -16,3 +18,5 @@ struct TPhotoPixels {
 // inside clip and inside the frame; frame pixels are 0x00RRGGBB, rows top-down.
 void DrawPhotoScaled(const TPhotoPixels& photo, const TPhotoRect& rect, const TPhotoRect& clip,
                      std::uint32_t* frame, int frameWidth, int frameHeight);
+
+} // namespace photosaver

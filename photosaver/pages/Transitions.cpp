@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace photosaver {
+
 namespace {
 
 constexpr int kBlindCount = 10; // bands of the blinds
@@ -291,3 +293,5 @@ std::vector<std::uint8_t> TransitionMask(TTransitionKind kind, double p, int wid
   for (std::size_t i = 0; i < n; ++i) mask[i] = static_cast<std::uint8_t>(out[i] & 0xFF);
   return mask;
 }
+
+} // namespace photosaver

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace photosaver {
+
 // The reveal transitions in the order of their numbers, then the fade.
 enum class TTransitionKind : int {
   BoxIn = 0,
@@ -87,3 +89,5 @@ private:
 // gives the levels between). Rows top-down, width x height bytes.
 std::vector<std::uint8_t> TransitionMask(TTransitionKind kind, double p, int width, int height,
                                          std::uint32_t seed = 0);
+
+} // namespace photosaver

@@ -1,5 +1,7 @@
 #include "BrowserPlacement.h"
 
+namespace photosaver {
+
 TBrowserBounds BrowserBounds(int windowWidth, int windowHeight, int cxHScroll, int cyVScroll) {
   TBrowserBounds b;
   b.Height = cyVScroll + windowHeight + 4;
@@ -10,3 +12,5 @@ TBrowserBounds BrowserBounds(int windowWidth, int windowHeight, int cxHScroll, i
   if (b.Width < kMinBrowserWidth) b.Width = kMinBrowserWidth;
   return b;
 }
+
+} // namespace photosaver

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace photosaver {
+
 // Where the browser goes in the saver window: two pixels beyond every edge and a
 // scroll bar's breadth larger, so that neither its border nor its scroll bars show;
 // never narrower than 700 pixels, below which its pages would lay out differently.
@@ -11,3 +14,5 @@ constexpr int kMinBrowserWidth = 700;
 
 // cxHScroll and cyVScroll: the system's SM_CXHSCROLL and SM_CYVSCROLL.
 TBrowserBounds BrowserBounds(int windowWidth, int windowHeight, int cxHScroll, int cyVScroll);
+
+} // namespace photosaver

@@ -3,6 +3,8 @@
 #include "ClassLibError.h"
 #include "Handles.h"
 
+namespace photosaver {
+
 void WriteFileBytes(const std::string& path, std::span<const char> bytes) {
   winui::FileHandle file(
       CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -12,3 +14,5 @@ void WriteFileBytes(const std::string& path, std::span<const char> bytes) {
       written != bytes.size())
     throw winui::EClassLibError("Fehler beim Schreiben in " + path);
 }
+
+} // namespace photosaver

@@ -5,15 +5,8 @@
 #include <span>
 #include <string>
 
+namespace photosaver {
+
 void WriteFileBytes(const std::string& path, std::span<const char> bytes);
 
-// Memo1 of the saver window: the carrier of each page's text to its file.
-class TPageMemo {
-public:
-  void SetText(std::string text) { FText = std::move(text); }
-  const std::string& Text() const { return FText; }
-  void SaveToFile(const std::string& path) const { WriteFileBytes(path, FText); }
-
-private:
-  std::string FText;
-};
+} // namespace photosaver

@@ -1,5 +1,5 @@
 #pragma once
-// Image1 of the saver window: holds the current photo, a JPEG resource of the program,
+// The saver window's current photo: holds it, a JPEG resource of the program,
 // as its bytes, and knows its pixel size from the JPEG header alone (the saver never
 // decodes a photo; the browser does).
 #include <windows.h>
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+
+namespace photosaver {
 
 class TPhotoImage {
 public:
@@ -23,3 +25,5 @@ private:
   std::span<const std::uint8_t> FBytes; // resource memory: lives as long as the module
   int FWidth = 0, FHeight = 0;
 };
+
+} // namespace photosaver

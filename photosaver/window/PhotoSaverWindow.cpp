@@ -1,6 +1,6 @@
-#include "_Schoner.h"
+#include "PhotoSaverWindow.h"
 
-#include "Build.h"
+#include "PhotoSettings.h"
 #include "PlayOrder.h"
 #include "RandomSource.h"
 #include "Registry.h"
@@ -8,15 +8,15 @@
 #include "SoundMarker.h"
 #include "TempName.h"
 
-TSchoner* Schoner = nullptr;
-bool PageTransitionsWereOff = false;
+#include <functional>
+
+namespace photosaver {
 
 namespace {
 
 constexpr const char* kNavigatingSoundKey = "AppEvents\\Schemes\\Apps\\Explorer\\Navigating\\.current";
 constexpr const char* kInternetExplorerMainKey = "Software\\Microsoft\\Internet Explorer\\Main";
 constexpr const char* kPageTransitions = "Page_Transitions";
-constexpr const char* kEffect = "Effect";
 
 // The sound value, rewritten with the type it had (string or expandable string).
 void RewriteSound(std::string (*rewrite)(const std::string&)) {
@@ -36,64 +36,54 @@ void DeleteTempFile(const std::string& path) {
 }
 
 // A settings step whose registry error is reported without stopping the steps after it.
-void Step(void (*step)()) { winui::Application().Guard(step); }
+void Step(const std::function<void()>& step) { winui::Application().Guard(step); }
 
 } // namespace
 
-TSchoner::TSchoner() : TSaverWindow("TSchoner") {
+// The window class name is looked up from outside; it stays.
+TPhotoSaverWindow::TPhotoSaverWindow(std::string_view productKey) : TSaverWindow("TSchoner"), FProductKey(productKey) {
   Color = RGB(0, 0, 0);
   SetBounds(0, 0, 720, 664);
-  Timer1.SetInterval(100);
-  Timer1.SetOnTimer([this] { Timer1Timer(); });
-  OnCreate = [this] { FormCreate(); };
-  OnActivate = [this] { FormActivate(); };
-  OnClose = [this](winui::TCloseAction& action) { FormClose(action); };
-  OnKeyDown = [this](WORD& key) { FormKeyDown(key); };
+  SlideTimer.SetInterval(100);
+  SlideTimer.SetOnTimer([this] { OnSlideTick(); });
+  OnCreate = [this] { OnFormCreate(); };
+  OnActivate = [this] { OnFormActivate(); };
+  OnClose = [this](winui::TCloseAction& action) { OnFormClose(action); };
+  OnKeyDown = [this](WORD& key) { OnFormKeyDown(key); };
 }
 
-TSchoner::~TSchoner() = default;
+TPhotoSaverWindow::~TPhotoSaverWindow() = default;
 
-void TSchoner::CreateWnd() {
+void TPhotoSaverWindow::CreateWnd() {
   TSaverWindow::CreateWnd();
   if (!HandleAllocated()) return;
-  WebBrowser1 = CreatePageView(Handle());
-  if (WebBrowser1)
-    WebBrowser1->SetBounds(FBrowserBounds.Left, FBrowserBounds.Top, FBrowserBounds.Width, FBrowserBounds.Height);
+  PageView = CreatePageView(Handle());
+  if (PageView)
+    PageView->SetBounds(FBrowserBounds.Left, FBrowserBounds.Top, FBrowserBounds.Width, FBrowserBounds.Height);
 }
 
-void TSchoner::FormCreate() {
+void TPhotoSaverWindow::OnFormCreate() {
   Step(MuteNavigatingSound);
-  Step(EnablePageTransitions);
+  Step([this] { FTransitionsWereOff = EnablePageTransitions(); });
   FBrowserBounds.Left = Width();
-  SaveOwnWindowProc();
-  PlaceWindow();
-  HideTaskbarButton();
-  CreateWindowNow();
+  FrameCreate();
   FCountdown = kFirstCountdown;
   LoadEffect();
 }
 
-void TSchoner::PlaceFullScreen() {
+void TPhotoSaverWindow::PlaceFullScreen() {
   // Maximised: the borderless window covers the whole screen.
   SetBounds(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
 }
 
-void TSchoner::LoadEffect() {
-  winui::TRegistry reg;
-  reg.RootKey = HKEY_CURRENT_USER;
-  if (!reg.OpenKey(ProductKey, true)) {
-    FEffect = kEffectBlend;
-    return;
-  }
-  FEffect = reg.ValueExists(kEffect) ? reg.ReadInteger(kEffect) : kEffectBlend;
-}
+void TPhotoSaverWindow::LoadEffect() { FEffect = TPhotoSettings(FProductKey).ReadEffect(); }
 
-void TSchoner::FormActivate() {
+void TPhotoSaverWindow::OnFormActivate() {
   if (!FActivated) {
     FActivated = true;
     RunTimeRandom().Randomize();
-    ListBox1 = FirstPlayOrder();
-    FSlideIndex = static_cast<int>(ListBox1.size());
+    PlayOrder = FirstPlayOrder();
+    FSlideIndex = static_cast<int>(PlayOrder.size());
     TakeStartCursorPos();
     FJpegFile = TempFileName("jpg");
     FHtmlFile = TempFileName("htm");
@@ -102,7 +92,7 @@ void TSchoner::FormActivate() {
     FBrowserBounds =
         BrowserBounds(Width(), Height(), GetSystemMetrics(SM_CXHSCROLL), GetSystemMetrics(SM_CYVSCROLL));
     const TBrowserBounds& b = FBrowserBounds;
-    if (WebBrowser1) WebBrowser1->SetBounds(b.Left, b.Top, b.Width, b.Height);
+    if (PageView) PageView->SetBounds(b.Left, b.Top, b.Width, b.Height);
   } else {
     // Activated again (after a password check): the same play order and files go on.
     TakeStartCursorPos();
@@ -111,43 +101,43 @@ void TSchoner::FormActivate() {
 }
 
 // Writes the page to the page file and lets the browser show it.
-void TSchoner::ShowPage(const std::string& page) {
+void TPhotoSaverWindow::ShowPage(const std::string& page) {
   if (FHtmlFile.empty()) return; // the system gave no temporary name
-  Memo1.SetText(page);
-  Memo1.SaveToFile(FHtmlFile);
-  if (WebBrowser1) WebBrowser1->Navigate(FHtmlFile);
+  PageText = page;
+  WriteFileBytes(FHtmlFile, PageText);
+  if (PageView) PageView->Navigate(FHtmlFile);
 }
 
-void TSchoner::Timer1Timer() {
+void TPhotoSaverWindow::OnSlideTick() {
   winui::Application().ProcessMessages();
   if (FStopped) return; // stopped inside the messages just handled: no file is written again
-  const std::optional<int> photo = NextSlide(FCountdown, FSlideIndex, ListBox1, RunTimeRandom());
+  const std::optional<int> photo = NextSlide(FCountdown, FSlideIndex, PlayOrder, RunTimeRandom());
   if (photo && !FJpegFile.empty()) {
-    Image1.LoadFromResource(kFirstPhotoResource + *photo);
-    Image1.SaveToFile(FJpegFile);
-    const std::string size = SizeAttribute(Width(), Height(), Image1.Width(), Image1.Height());
+    Photo.LoadFromResource(kFirstPhotoResource + *photo);
+    Photo.SaveToFile(FJpegFile);
+    const std::string size = SizeAttribute(Width(), Height(), Photo.Width(), Photo.Height());
     FPageExitMeta = PageExitMeta(FEffect, RunTimeRandom());
     ShowPage(SlidePage(FPageExitMeta, Width(), Height(), FJpegFile, size));
-    if (WebBrowser1) WebBrowser1->Show();
+    if (PageView) PageView->Show();
   }
   winui::Application().ProcessMessages();
 }
 
-void TSchoner::UndoRunChanges() {
+void TPhotoSaverWindow::UndoRunChanges() {
   FStopped = true;
-  if (SaverMode == smSaver) SetSaverRunning(false);
-  Timer1.SetEnabled(false);
+  if (framework::SaverMode == framework::smSaver) framework::SetSaverRunning(false);
+  SlideTimer.SetEnabled(false);
   Step(RestoreNavigatingSound);
-  if (PageTransitionsWereOff) Step(DisablePageTransitions);
+  if (FTransitionsWereOff) Step(DisablePageTransitions);
   DeleteTempFile(FHtmlFile);
   DeleteTempFile(FJpegFile);
 }
 
-void TSchoner::FormKeyDown(WORD&) { Close(); }
+void TPhotoSaverWindow::OnFormKeyDown(WORD&) { Close(); }
 
-void TSchoner::FormClose(winui::TCloseAction&) { StopSaver(); }
+void TPhotoSaverWindow::OnFormClose(winui::TCloseAction&) { StopSaver(); }
 
-bool TSchoner::IsDialogKey(MSG& msg) {
+bool TPhotoSaverWindow::IsDialogKey(MSG& msg) {
   // Key preview: keys meant for the browser reach the form's own window procedure
   // first, and with it the input watch.
   if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !HandleAllocated()) return false;
@@ -158,8 +148,6 @@ bool TSchoner::IsDialogKey(MSG& msg) {
   winui::Application().Guard([&] { proc(m); });
   return true;
 }
-
-void ShuffleStrings(std::vector<std::string>& items) { ShuffleItems(items, RunTimeRandom()); }
 
 std::string TempFileName(const std::string& ext) {
   char folder[MAX_PATH + 1] = {};
@@ -175,12 +163,13 @@ void MuteNavigatingSound() { RewriteSound(MutedSoundPath); }
 
 void RestoreNavigatingSound() { RewriteSound(RestoredSoundPath); }
 
-void EnablePageTransitions() {
+bool EnablePageTransitions() {
   winui::TRegistry reg;
   reg.RootKey = HKEY_CURRENT_USER;
-  if (!reg.OpenKey(kInternetExplorerMainKey, false) || !reg.ValueExists(kPageTransitions)) return;
-  PageTransitionsWereOff = reg.ReadInteger(kPageTransitions) == 0;
+  if (!reg.OpenKey(kInternetExplorerMainKey, false) || !reg.ValueExists(kPageTransitions)) return false;
+  const bool wereOff = reg.ReadInteger(kPageTransitions) == 0;
   reg.WriteInteger(kPageTransitions, 1);
+  return wereOff;
 }
 
 void DisablePageTransitions() {
@@ -190,13 +179,14 @@ void DisablePageTransitions() {
   reg.WriteInteger(kPageTransitions, 0);
 }
 
-void StopSaver() {
-  if (Schoner && !Schoner->FStopped) Schoner->UndoRunChanges();
+void TPhotoSaverWindow::StopSaver() {
+  if (!FStopped) UndoRunChanges();
   PostQuitMessage(0);
 }
 
-void FinishSaverRun() {
-  if (!Schoner) return;
-  if (!Schoner->FStopped) Schoner->UndoRunChanges();
-  Schoner->WebBrowser1.reset();
+void TPhotoSaverWindow::FinishRun() {
+  if (!FStopped) UndoRunChanges();
+  PageView.reset();
 }
+
+} // namespace photosaver

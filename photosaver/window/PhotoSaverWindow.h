@@ -12,28 +12,36 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class TSchoner : public TSaverWindow {
-public:
-  TSchoner();
-  ~TSchoner() override;
+namespace photosaver {
 
-  // Components.
-  winui::TTimer Timer1;                   // the slide timer, 100 ms
-  TPhotoImage Image1;                     // the current photo, never shown itself
-  std::unique_ptr<TPageView> WebBrowser1; // shows the pages; empty when no browser can be had
-  TPageMemo Memo1;                        // carries each page's text to its file
-  std::vector<std::string> ListBox1;      // the play order: photo numbers as decimal text
+class TPhotoSaverWindow : public framework::TSaverWindow {
+public:
+  // productKey: the build's registry key, where the transition setting lies.
+  explicit TPhotoSaverWindow(std::string_view productKey);
+  ~TPhotoSaverWindow() override;
+
+  winui::TTimer SlideTimer;              // the slide tick, 100 ms
+  TPhotoImage Photo;                     // the current photo, never shown itself
+  std::unique_ptr<TPageView> PageView;   // shows the pages; empty when no browser can be had
+  std::string PageText;                  // the page shown last, as written to its file
+  std::vector<int> PlayOrder;            // the photo numbers in the order shown
 
   void LoadEffect();
 
   // Event handlers, bound in the constructor.
-  void FormCreate();
-  void FormActivate();
-  void Timer1Timer();
-  void FormKeyDown(WORD& key);
-  void FormClose(winui::TCloseAction& action);
+  void OnFormCreate();
+  void OnFormActivate();
+  void OnSlideTick();
+  void OnFormKeyDown(WORD& key);
+  void OnFormClose(winui::TCloseAction& action);
+
+  void StopSaver() override;
+  // After the message loop: when the run ended without StopSaver (a quit message from
+  // the preview's host), undoes its changes the same way; then lets the browser go.
+  void FinishRun();
 
   bool Stopped() const { return FStopped; }
   const std::string& HtmlFile() const { return FHtmlFile; }
@@ -48,33 +56,25 @@ private:
   void ShowPage(const std::string& page);
   void UndoRunChanges(); // what StopSaver undoes, once per run
 
+  std::string FProductKey;
   std::string FHtmlFile;
   std::string FJpegFile;
   int FCountdown = 0;
   int FEffect = 0;
   int FSlideIndex = 0;
   std::string FPageExitMeta;
-  bool FActivated = false; // play order and files set up by the first activation
-  bool FStopped = false;   // the run's changes are undone: ticks do nothing more
+  bool FActivated = false;   // play order and files set up by the first activation
+  bool FStopped = false;     // the run's changes are undone: ticks do nothing more
+  bool FTransitionsWereOff = false; // Internet Explorer's page transitions, before this run
 
-  TBrowserBounds FBrowserBounds; // where WebBrowser1 goes, also before it exists
-
-  friend void StopSaver();
-  friend void FinishSaverRun();
+  TBrowserBounds FBrowserBounds; // where the page view goes, also before it exists
 };
 
-extern TSchoner* Schoner;
-// True when Internet Explorer's page transitions were off before this run.
-extern bool PageTransitionsWereOff;
-
-void ShuffleStrings(std::vector<std::string>& items);
 std::string TempFileName(const std::string& ext);
 void MuteNavigatingSound();
 void RestoreNavigatingSound();
-void EnablePageTransitions();
+// Turns the browser's page transitions on; true when they were off before.
+bool EnablePageTransitions();
 void DisablePageTransitions();
-// StopSaver is the saver hook of ScreenSaver.h.
 
-// After the message loop: when the run ended without StopSaver (a quit message from
-// the preview's host), undoes its changes the same way; then lets the browser go.
-void FinishSaverRun();
+} // namespace photosaver

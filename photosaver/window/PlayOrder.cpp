@@ -1,25 +1,14 @@
 #include "PlayOrder.h"
 
-#include <utility>
+namespace photosaver {
 
-std::vector<std::string> FirstPlayOrder() {
-  std::vector<std::string> items;
-  for (int n = 0; n < kPhotoCount; ++n) items.push_back(std::to_string(n));
+std::vector<int> FirstPlayOrder() {
+  std::vector<int> items;
+  for (int n = 0; n < kPhotoCount; ++n) items.push_back(n);
   return items;
 }
 
-void ShuffleItems(std::vector<std::string>& items, TRandomSource& random) {
-  random.Randomize();
-  const std::size_t count = items.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto a = static_cast<std::size_t>(random.Random(static_cast<int>(items.size())));
-    const auto b = static_cast<std::size_t>(random.Random(static_cast<int>(items.size())));
-    std::swap(items[a], items[b]);
-  }
-}
-
-std::optional<int> NextSlide(int& countdown, int& slideIndex, std::vector<std::string>& items,
-                             TRandomSource& random) {
+std::optional<int> NextSlide(int& countdown, int& slideIndex, std::vector<int>& items, TRandomSource& random) {
   if (countdown > 0) {
     --countdown;
     return std::nullopt;
@@ -31,5 +20,7 @@ std::optional<int> NextSlide(int& countdown, int& slideIndex, std::vector<std::s
   }
   countdown = random.Random(30) + 60;
   if (items.empty()) return std::nullopt;
-  return std::stoi(items[static_cast<std::size_t>(slideIndex)]);
+  return items[static_cast<std::size_t>(slideIndex)];
 }
+
+} // namespace photosaver

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace photosaver {
+
 void TRunTimeRandom::Randomize() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
@@ -18,3 +20,5 @@ TRunTimeRandom& RunTimeRandom() {
   static TRunTimeRandom generator;
   return generator;
 }
+
+} // namespace photosaver

@@ -3,6 +3,8 @@
 // The saver uses the run-time's generator; tests script the draws.
 #include <cstdint>
 
+namespace photosaver {
+
 class TRandomSource {
 public:
   virtual ~TRandomSource() = default;
@@ -24,3 +26,5 @@ private:
 
 // The one generator of the program, like the run-time's.
 TRunTimeRandom& RunTimeRandom();
+
+} // namespace photosaver

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace photosaver {
+
 namespace {
 constexpr const char* kBlendMeta = "<meta http-equiv=Page-Exit content=blendTrans(Duration=3)>";
 constexpr const char* kRevealMetaStart = "<meta http-equiv=Page-Exit content=revealTrans(Duration=3,transition=";
@@ -59,3 +61,5 @@ std::string SlidePage(const std::string& pageExitMeta, int windowWidth, int wind
   page += "></div></td></tr></table></body></html>";
   return page;
 }
+
+} // namespace photosaver

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace photosaver {
+
 // Values of the transition setting with a meaning of their own; 0..22 (and any other
 // value, unchecked) name a reveal transition.
 constexpr int kEffectBlend = 23;
@@ -29,3 +31,5 @@ std::string SizeAttribute(int windowWidth, int windowHeight, int photoWidth, int
 // the window's size plus one, its single cell of the window's size.
 std::string SlidePage(const std::string& pageExitMeta, int windowWidth, int windowHeight,
                       const std::string& jpegPath, const std::string& sizeAttribute);
+
+} // namespace photosaver

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace photosaver {
+
 class TPageView {
 public:
   virtual ~TPageView() = default;
@@ -20,3 +22,5 @@ public:
 // Creates the view inside parent; nullptr when no engine can be had (the saver then
 // runs on and keeps writing its pages).
 std::unique_ptr<TPageView> CreatePageView(HWND parent);
+
+} // namespace photosaver
