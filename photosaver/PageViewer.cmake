@@ -22,3 +22,8 @@ if(WIN32)
   # Whatever links the photo saver's logic on Windows gets the viewer window too.
   target_link_libraries(photosaver_logic PUBLIC pageviewer)
 endif()
+
+# The frames' hot loops are built for speed in every tree (the Windows release builds
+# are otherwise built for size), with the vectoriser's full cost model.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Transitions.cpp ${CMAKE_CURRENT_LIST_DIR}/PhotoScale.cpp
+  PROPERTIES COMPILE_OPTIONS "-O2;-fvect-cost-model=dynamic")
