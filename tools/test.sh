@@ -11,6 +11,9 @@ B="${BUILD_ROOT:-$ROOT/build}"
 echo "== 32-bit programs"
 bash tools/check-pe32.sh "$B/win32"
 
+echo "== sizes of the 32-bit programs"
+bash tools/size-report.sh "$B/win32"
+
 echo "== native unit tests"
 ctest --test-dir "$B/host" --output-on-failure -j"$(nproc)"
 

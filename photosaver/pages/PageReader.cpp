@@ -126,8 +126,20 @@ std::optional<double> ParseSeconds(std::string_view s) {
     else return std::nullopt;
   }
   if (points > 1 || digits == 0) return std::nullopt;
-  const std::string copy(s);
-  return std::strtod(copy.c_str(), nullptr);
+  // The digits as one integer over a power of ten: one rounding, as strtod gives for up to
+  // 15 digits, without the run-time's general conversion.
+  std::uint64_t mantissa = 0;
+  double scale = 1.0;
+  bool fraction = false;
+  for (char c : s) {
+    if (c == '.') {
+      fraction = true;
+      continue;
+    }
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    if (fraction) scale *= 10.0;
+  }
+  return static_cast<double>(mantissa) / scale;
 }
 
 // "revealTrans(Duration=3,transition=23)" or "blendTrans(Duration=3)".

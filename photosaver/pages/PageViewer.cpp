@@ -6,7 +6,6 @@
 #include "Registry.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 namespace photosaver {
@@ -20,12 +19,15 @@ constexpr std::size_t kMaxPageBytes = 64 * 1024; // the saver's pages are well u
 constexpr std::size_t kMaxPhotoBytes = 64 * 1024 * 1024;
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // The system's own file calls: a stream here would link the C++ library's locales into the saver.
+  winui::FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
   std::vector<std::uint8_t> bytes;
-  char buffer[16384];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+  std::uint8_t buffer[16384];
+  DWORD got = 0;
+  while (ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    bytes.insert(bytes.end(), buffer, buffer + got);
     if (bytes.size() > limit) return std::nullopt;
   }
   return bytes;

@@ -50,14 +50,6 @@ std::pair<int, int> Centred(int size, double share) {
   return {begin, begin + length};
 }
 
-// Blends two pixels: level 0 gives a, 256 gives b.
-inline std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t level) {
-  const std::uint32_t inv = 256 - level;
-  const std::uint32_t rb = (((a & 0xFF00FFu) * inv + (b & 0xFF00FFu) * level) >> 8) & 0xFF00FFu;
-  const std::uint32_t g = (((a & 0x00FF00u) * inv + (b & 0x00FF00u) * level) >> 8) & 0x00FF00u;
-  return rb | g;
-}
-
 } // namespace
 
 const char* TransitionName(TTransitionKind kind) {
@@ -252,8 +244,20 @@ void TTransition::ComposeRows(double p, const std::uint32_t* oldFrame, const std
     const std::uint32_t* newRow = newFrame + static_cast<std::size_t>(y) * w;
     std::uint32_t* row = out + static_cast<std::size_t>(y - y0) * w;
     if (FKind == TTransitionKind::Fade) {
-      const auto level = static_cast<std::uint32_t>(RoundToInt(p * 256));
-      for (std::size_t x = 0; x < w; ++x) row[x] = Blend(oldRow[x], newRow[x], level);
+      // Level 0 gives the old pixel, 256 the new one: per 8-bit channel
+      // (old * (256 - level) + new * level) / 256, the unused top byte 0. Each channel's sum
+      // fits 16 bits, so the compiler blends many channels at once where the target has
+      // vectors (SSE2 on x86_64) and one at a time where it has none (any i686).
+      const auto level = static_cast<std::uint16_t>(RoundToInt(p * 256));
+      const auto inv = static_cast<std::uint16_t>(256 - level);
+      {
+        const auto* __restrict a = reinterpret_cast<const std::uint8_t*>(oldRow);
+        const auto* __restrict b = reinterpret_cast<const std::uint8_t*>(newRow);
+        auto* __restrict o = reinterpret_cast<std::uint8_t*>(row);
+        for (std::size_t i = 0; i < 4 * w; ++i)
+          o[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(a[i] * inv + b[i] * level) >> 8);
+      }
+      for (std::size_t x = 0; x < w; ++x) row[x] &= 0xFFFFFFu;
       continue;
     }
     if (FKind == TTransitionKind::RandomBarsVertical) {

@@ -19,6 +19,7 @@ constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kFrames = 180; // three seconds at 60 frames per second
 constexpr int kStripRows = 64;
 constexpr double kGoalFps = 60.0, kGoalCpuMs = 8.0;
+constexpr double kGoalPerPixelCpuMs = 2.0; // the fade and the dissolve touch every pixel of both frames
 
 double CpuSeconds() {
   timespec ts{};
@@ -73,21 +74,22 @@ int main() {
               strip.size() * 4 / 1048576.0);
   std::printf("%-3s %-26s %10s %14s  %s\n", "#", "transition", "fps", "CPU ms/frame", "goal");
   int missed = 0;
-  auto report = [&](const std::string& number, const std::string& name, Figures f) {
-    const bool ok = f.fps >= kGoalFps && f.cpuMs < kGoalCpuMs;
+  auto report = [&](const std::string& number, const std::string& name, Figures f, bool perPixel = false) {
+    const bool ok = f.fps >= kGoalFps && f.cpuMs < (perPixel ? kGoalPerPixelCpuMs : kGoalCpuMs);
     missed += ok ? 0 : 1;
     std::printf("%-3s %-26s %10.1f %14.3f  %s\n", number.c_str(), name.c_str(), f.fps, f.cpuMs, ok ? "met" : "MISSED");
   };
   for (int k = 0; k < kRevealTransitionCount; ++k) {
     const auto kind = static_cast<TTransitionKind>(k);
-    report(std::to_string(k), TransitionName(kind), Run(kind, oldFrame, newFrame, strip, screen));
+    report(std::to_string(k), TransitionName(kind), Run(kind, oldFrame, newFrame, strip, screen),
+           kind == TTransitionKind::RandomDissolve);
   }
   // revealTrans 23: the kind drawn for this run.
   const auto random = ChooseTransition({TPageExitFilter::Reveal, kRevealRandom, 3.0},
                                        static_cast<std::uint32_t>(std::time(nullptr)));
   report("23", std::string("Random (") + TransitionName(random->Kind) + ")",
-         Run(random->Kind, oldFrame, newFrame, strip, screen));
-  report("-", "Fade (blendTrans)", Run(TTransitionKind::Fade, oldFrame, newFrame, strip, screen));
+         Run(random->Kind, oldFrame, newFrame, strip, screen), random->Kind == TTransitionKind::RandomDissolve);
+  report("-", "Fade (blendTrans)", Run(TTransitionKind::Fade, oldFrame, newFrame, strip, screen), true);
 
   // The photo's way into a frame at a change of page: 1024 x 768 to the screen's height.
   std::vector<std::uint8_t> photo(1024 * 768 * 3);
@@ -100,6 +102,8 @@ int main() {
     DrawPhotoScaled({1024, 768, photo}, rect, {0, 0, kWidth, kHeight}, frame.data(), kWidth, kHeight);
   std::printf("\nPhoto 1024 x 768 scaled to %d x %d: %.1f ms CPU\n", rect.Width, rect.Height,
               (CpuSeconds() - cpu0) * 1000.0 / scaleRuns);
+  std::printf("Goals: %.0f fps and under %.0f ms CPU a frame; the fade and the dissolve under %.0f ms\n", kGoalFps,
+              kGoalCpuMs, kGoalPerPixelCpuMs);
   std::printf("%s (%u)\n", missed ? "Some transitions miss the goal" : "Every transition meets the goal",
               screen[0] & 1u);
   return 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -178,5 +179,13 @@ TEST(PageReader, ReadsThePagesOfEveryTransitionSetting) {
         }
       }
     }
+  }
+}
+
+TEST(PageReader, DurationsWithAPointReadAsTheirDecimalValue) {
+  for (const char* d : {"0.5", "2.25", "10.", ".75", "007", "1.1", "0.3", "123456.789", "3.14159265358979"}) {
+    const auto r = ReadPage(StartPage(std::string("<meta http-equiv=Page-Exit content=blendTrans(Duration=") + d + ")>"));
+    ASSERT_TRUE(r.Ok()) << d;
+    EXPECT_EQ(r.Page.Exit.Duration, std::strtod(d, nullptr)) << d;
   }
 }

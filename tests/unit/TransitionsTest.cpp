@@ -183,3 +183,33 @@ TEST(Transitions, EveryKindOnTinyAndOddFrames) {
     }
   }
 }
+
+// The fade blends whole rows of channels at once; every level gives exactly the pixels of
+// the formula taken pixel by pixel, on rows whose length is no multiple of a vector and on
+// pixels whose unused top byte is set.
+TEST(Transitions, FadeGivesThePixelByPixelBlendAtEveryLevel) {
+  constexpr int w = 37, h = 3;
+  std::vector<std::uint32_t> oldFrame(w * h), newFrame(w * h);
+  std::uint32_t s = 12345;
+  for (std::size_t i = 0; i < oldFrame.size(); ++i) {
+    s = s * 1664525u + 1013904223u;
+    oldFrame[i] = s;
+    s = s * 1664525u + 1013904223u;
+    newFrame[i] = s;
+  }
+  oldFrame[0] = 0xFFFFFFFFu, newFrame[0] = 0x00000000u; // the channels' extremes
+  oldFrame[1] = 0x00000000u, newFrame[1] = 0xFFFFFFFFu;
+  auto blend = [](std::uint32_t a, std::uint32_t b, std::uint32_t level) {
+    const std::uint32_t inv = 256 - level;
+    const std::uint32_t rb = (((a & 0xFF00FFu) * inv + (b & 0xFF00FFu) * level) >> 8) & 0xFF00FFu;
+    const std::uint32_t g = (((a & 0x00FF00u) * inv + (b & 0x00FF00u) * level) >> 8) & 0x00FF00u;
+    return rb | g;
+  };
+  const TTransition fade(TTransitionKind::Fade, w, h);
+  std::vector<std::uint32_t> out(w * h);
+  for (std::uint32_t level = 0; level <= 256; ++level) {
+    fade.ComposeRows(level / 256.0, oldFrame.data(), newFrame.data(), out.data(), 0, h);
+    for (std::size_t i = 0; i < out.size(); ++i)
+      ASSERT_EQ(out[i], blend(oldFrame[i], newFrame[i], level)) << "level " << level << " pixel " << i;
+  }
+}

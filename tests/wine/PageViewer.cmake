@@ -6,3 +6,9 @@ if(TARGET Sunmere AND TARGET Calderra)
     ${CMAKE_CURRENT_SOURCE_DIR}/PhotoSaverRun.cpp
     LIBS pageviewer photosaver_logic PROGRAMS Sunmere Calderra)
 endif()
+
+# The viewer on the screen at 1920 x 1080, run by hand (tests/bench/page-viewer-bench.sh).
+add_executable(PageViewerBench ${CMAKE_SOURCE_DIR}/tests/bench/PageViewerBench.cpp)
+target_link_libraries(PageViewerBench PRIVATE pageviewer photosaver_logic)
+target_compile_definitions(PageViewerBench PRIVATE SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+project_warnings(PageViewerBench)
