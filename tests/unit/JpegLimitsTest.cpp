@@ -79,6 +79,7 @@ TEST(JpegLimits, PicturesLargerThanAScreenAreRefusedBeforeDecoding) {
 #endif
 #endif
 
+#ifndef JPEG_LIMITS_ASAN
 // The process's address space now, from the kernel's own count.
 std::size_t AddressSpaceBytes() {
   std::FILE* f = std::fopen("/proc/self/statm", "r");
@@ -101,6 +102,7 @@ std::size_t AddressSpaceBytes() {
   const auto image = winui::DecodeJpeg(data);
   std::_Exit(image ? 1 : 0);
 }
+#endif
 
 TEST(JpegLimits, APictureTooLargeForTheMemoryLeftIsNoPicture) {
 #ifdef JPEG_LIMITS_ASAN
