@@ -17,6 +17,9 @@ bash tools/size-report.sh "$B/win32"
 echo "== native unit tests"
 ctest --test-dir "$B/host" --output-on-failure -j"$(nproc)"
 
+echo "== fuzz targets and native unit tests with the sanitizers"
+bash tools/fuzz.sh
+
 echo "== Windows-side tests under Wine"
 source tools/wine-env.sh
 trap wine_stop EXIT
