@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+using namespace photosaver;
+
 namespace {
 
 std::string Page(std::size_t bytes) {

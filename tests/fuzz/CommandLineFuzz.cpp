@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+using namespace framework;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   const auto params = SplitParams(line);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace photosaver;
+
 namespace {
 
 bool SideOk(int side) { return side >= 1 && side <= kMaxPageSide; }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+using namespace photosaver;
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: PageSeeds <directory>\n");

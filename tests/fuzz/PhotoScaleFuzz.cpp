@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace photosaver;
+
 namespace {
 
 class TBytes {

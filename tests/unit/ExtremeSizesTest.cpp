@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace photosaver;
+
 namespace {
 
 constexpr std::uint32_t kUntouched = 0xFFFFFFFFu; // no colour the scaler writes

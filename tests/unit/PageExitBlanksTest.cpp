@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace photosaver;
+
 namespace {
 
 const std::string kRun(64 * 1024, ' ');
