@@ -54,6 +54,16 @@ struct AddedFiles {
 AddedFiles FilesToAdd(const std::string& path, const ExistsTest& exists,
                       const LineReader& readLines);
 
+// What one dropped name brings: an existing saver itself (IsSaver: the player window
+// and the bar then select it and play), the existing savers of an existing playlist;
+// wallpaper playlists, folders and everything else nothing.
+struct DroppedFile {
+  std::vector<std::string> Savers;
+  bool IsSaver = false;
+};
+DroppedFile DroppedFileAdds(const std::string& name, const ExistsTest& exists,
+                            const LineReader& readLines);
+
 // What a folder's listed names bring ("Dir..."): each as folder + "\" + name; existing
 // savers, and the existing savers of existing playlists; wallpaper playlists ignored.
 std::vector<std::string> FilesFromFolder(const std::string& folder,

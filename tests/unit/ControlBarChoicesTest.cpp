@@ -50,3 +50,10 @@ TEST(ControlBarChoices, PlayerSizesByItem) {
   EXPECT_EQ(player::SizeItemText({474, 355}), "474 x 355");
   EXPECT_EQ(player::SizeItemText({0, 1}), "0 x 1");
 }
+
+TEST(ControlBarChoices, NoSelectionKeepsTheInterval) {
+  EXPECT_EQ(player::IntervalAfterChoice(1, 21000), 3000u);
+  EXPECT_EQ(player::IntervalAfterChoice(0, 21000), player::kManualIntervalMs);
+  EXPECT_EQ(player::IntervalAfterChoice(-1, player::kInitialChangeIntervalMs), 5000u);
+  EXPECT_EQ(player::IntervalAfterChoice(15, 9000), 9000u);
+}

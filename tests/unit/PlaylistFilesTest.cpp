@@ -133,6 +133,33 @@ TEST(PlaylistFiles, FolderListingsAddSaversAndPlaylistsButNoWallpaperLists) {
   EXPECT_EQ(player::FolderEntries("C:\\", {"a.scr"}), (Lines{"C:\\\\a.scr"}));
 }
 
+TEST(PlaylistFiles, DroppedNames) {
+  Disk disk;
+  disk.files = {"C:\\A.SCR", "C:\\l.spl", "C:\\xspls", "C:\\w.scfg", "C:\\five.spls"};
+  disk.contents = {{"C:\\l.spl", "C:\\A.SCR\r\n"},
+                   {"C:\\xspls", "C:\\A.SCR\r\nC:\\A.SCR\r\n"},
+                   {"C:\\w.scfg", "1\r\n2\r\n3\r\n4\r\n5\r\nC:\\A.SCR\r\n"},
+                   {"C:\\five.spls", "C:\\A.SCR\r\nnotes\r\nC:\\gone.scr\r\n\r\nC:\\A.SCR"}};
+  const struct {
+    const char* name;
+    Lines savers;
+    bool isSaver;
+  } cases[] = {
+      {"C:\\A.SCR", {"C:\\A.SCR"}, true},
+      {"C:\\gone.scr", {}, false},
+      {"C:\\l.spl", {"C:\\A.SCR"}, false},
+      {"C:\\xspls", {"C:\\A.SCR", "C:\\A.SCR"}, false},
+      {"C:\\five.spls", {"C:\\A.SCR", "C:\\A.SCR"}, false},
+      {"C:\\w.scfg", {}, false},
+      {"C:\\folder.scr", {}, false}, // a folder does not exist as a file
+  };
+  for (const auto& c : cases) {
+    const player::DroppedFile dropped = player::DroppedFileAdds(c.name, disk.Exists(), disk.Reader());
+    EXPECT_EQ(dropped.Savers, c.savers) << c.name;
+    EXPECT_EQ(dropped.IsSaver, c.isSaver) << c.name;
+  }
+}
+
 TEST(PlaylistFiles, SaveDialogOfEachBranch) {
   const auto plain = player::SaveDialogFor(player::SaveKind::Playlist);
   EXPECT_STREQ(plain.Filter, "Screensaver Playlist|*.spls");
