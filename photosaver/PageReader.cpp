@@ -138,9 +138,11 @@ std::optional<TPageExit> ParseExitFilter(std::string_view content) {
   if (SameText(name, "revealTrans")) exit.Filter = TPageExitFilter::Reveal;
   else if (SameText(name, "blendTrans")) exit.Filter = TPageExitFilter::Blend;
   else return std::nullopt;
-  std::string_view params = content.substr(open + 1, content.size() - open - 2);
+  // Trimmed once: the rest after each comma then ends with no blank, so it is blank only
+  // when empty, and a long run of blanks is not walked again for every parameter.
+  std::string_view params = Trim(content.substr(open + 1, content.size() - open - 2));
   bool haveDuration = false, haveTransition = false;
-  while (!Trim(params).empty()) {
+  while (!params.empty()) {
     const std::size_t comma = params.find(',');
     const std::string_view item = params.substr(0, comma);
     params = comma == std::string_view::npos ? std::string_view{} : params.substr(comma + 1);

@@ -1,13 +1,17 @@
 #include "PhotoLayout.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
-// a * b / c rounded to the nearest integer, halves up; all positive.
+// a * b / c rounded to the nearest integer, halves up; all positive. A quotient beyond
+// the range of int gives the largest int.
 int MulDivRound(int a, int b, int c) {
   const std::int64_t p = static_cast<std::int64_t>(a) * b;
-  return static_cast<int>((2 * p + c) / (2 * static_cast<std::int64_t>(c)));
+  const std::int64_t q = (2 * p + c) / (2 * static_cast<std::int64_t>(c));
+  return static_cast<int>(std::min<std::int64_t>(q, std::numeric_limits<int>::max()));
 }
 
 int Centre(int space, int size) { return size < space ? (space - size) / 2 : 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -57,13 +58,19 @@ std::vector<TTaps> AxisTaps(int src, int dst, int begin, int end) {
 void DrawPhotoScaled(const TPhotoPixels& photo, const TPhotoRect& rect, const TPhotoRect& clip,
                      std::uint32_t* frame, int frameWidth, int frameHeight) {
   if (photo.Width <= 0 || photo.Height <= 0 || rect.Width <= 0 || rect.Height <= 0) return;
-  if (photo.Bgr.size() < static_cast<std::size_t>(photo.Width) * photo.Height * 3) return;
-  // The output pixels to fill, relative to rect.
-  const int x0 = std::max({0, clip.Left - rect.Left, -rect.Left});
-  const int y0 = std::max({0, clip.Top - rect.Top, -rect.Top});
-  const int x1 = std::min({rect.Width, clip.Left + clip.Width - rect.Left, frameWidth - rect.Left});
-  const int y1 = std::min({rect.Height, clip.Top + clip.Height - rect.Top, frameHeight - rect.Top});
-  if (x0 >= x1 || y0 >= y1) return;
+  if (!frame || frameWidth <= 0 || frameHeight <= 0) return;
+  if (photo.Bgr.size() / 3 / static_cast<std::size_t>(photo.Width) < static_cast<std::size_t>(photo.Height)) return;
+  // The frame pixels to fill: rect, clip and frame meet there. Their edges are summed in
+  // 64 bits, since a rectangle far off the screen may end beyond the range of int.
+  using Wide = std::int64_t;
+  const Wide left = std::max({Wide{0}, Wide{clip.Left}, Wide{rect.Left}});
+  const Wide top = std::max({Wide{0}, Wide{clip.Top}, Wide{rect.Top}});
+  const Wide right = std::min({Wide{frameWidth}, Wide{clip.Left} + clip.Width, Wide{rect.Left} + rect.Width});
+  const Wide bottom = std::min({Wide{frameHeight}, Wide{clip.Top} + clip.Height, Wide{rect.Top} + rect.Height});
+  if (left >= right || top >= bottom) return;
+  // The same pixels relative to rect: inside [0, rect.Width] and [0, rect.Height].
+  const int x0 = static_cast<int>(left - rect.Left), x1 = static_cast<int>(right - rect.Left);
+  const int y0 = static_cast<int>(top - rect.Top), y1 = static_cast<int>(bottom - rect.Top);
 
   const auto across = AxisTaps(photo.Width, rect.Width, x0, x1);
   const auto down = AxisTaps(photo.Height, rect.Height, y0, y1);
@@ -96,7 +103,8 @@ void DrawPhotoScaled(const TPhotoPixels& photo, const TPhotoRect& rect, const TP
   // Second pass: down, into the frame.
   for (int oy = y0; oy < y1; ++oy) {
     const TTaps& t = down[static_cast<std::size_t>(oy - y0)];
-    std::uint32_t* dst = frame + static_cast<std::size_t>(rect.Top + oy) * frameWidth + rect.Left + x0;
+    std::uint32_t* dst = frame + static_cast<std::size_t>(top + (oy - y0)) * static_cast<std::size_t>(frameWidth) +
+                         static_cast<std::size_t>(left);
     for (std::size_t i = 0; i < outWidth; ++i) {
       std::int64_t b = 0, g = 0, r = 0;
       const std::uint16_t* p = rows.data() + (static_cast<std::size_t>(t.First - rowFirst) * outWidth + i) * 3;

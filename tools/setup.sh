@@ -8,7 +8,8 @@ DEPS="$ROOT/build/deps"
 PACKAGES=(cmake ninja-build nasm g++ dpkg-dev
   gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
-  wine64 xvfb googletest libjpeg62-turbo-dev)
+  wine64 xvfb googletest libjpeg62-turbo-dev
+  clang libclang-rt-14-dev)  # the fuzz tree: clang, libFuzzer and the sanitizers' run-times
 
 apt_updated=0
 apt_update_once() {

@@ -14,6 +14,9 @@ bash tools/check-pe32.sh "$B/win32"
 echo "== native unit tests"
 ctest --test-dir "$B/host" --output-on-failure -j"$(nproc)"
 
+echo "== fuzz targets and native unit tests with the sanitizers"
+bash tools/fuzz.sh
+
 echo "== Windows-side tests under Wine"
 source tools/wine-env.sh
 trap wine_stop EXIT

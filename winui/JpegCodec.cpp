@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <new>
 
 #include <jpeglib.h>
 
@@ -28,8 +29,8 @@ public:
     info.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
-    jpeg_create_decompress(&info);
   }
+  // Destroying is safe after a failed or missing creation: the library then holds no memory.
   ~Decompressor() { jpeg_destroy_decompress(&info); }
   Decompressor(const Decompressor&) = delete;
   Decompressor& operator=(const Decompressor&) = delete;
@@ -37,8 +38,10 @@ public:
   ErrorManager err{};
 };
 
+// Creation allocates too, and fails through the same callback when memory runs out.
 bool ReadHeader(Decompressor& d, std::span<const std::uint8_t> data) {
   if (setjmp(d.err.jump)) return false;
+  jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, const_cast<unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
   return jpeg_read_header(&d.info, TRUE) == JPEG_HEADER_OK;
 }
@@ -74,17 +77,24 @@ std::optional<TJpegInfo> ReadJpegHeader(std::span<const std::uint8_t> data) {
 
 std::optional<TDecodedImage> DecodeJpeg(std::span<const std::uint8_t> data) {
   if (data.size() < 4) return std::nullopt;
-  Decompressor d;
-  if (!ReadHeader(d, data)) return std::nullopt;
-  TDecodedImage out;
-  out.Width = static_cast<int>(d.info.image_width);
-  out.Height = static_cast<int>(d.info.image_height);
-  if (out.Width <= 0 || out.Height <= 0 || out.Width > 16384 || out.Height > 16384) return std::nullopt;
-  out.Bgr.assign(static_cast<std::size_t>(out.Width) * out.Height * 3, 0);
-  if (!DecodeInto(d, out)) return std::nullopt;
-  // libjpeg gives R, G, B; windows want B, G, R.
-  for (std::size_t i = 0; i + 2 < out.Bgr.size(); i += 3) std::swap(out.Bgr[i], out.Bgr[i + 2]);
-  return out;
+  try {
+    Decompressor d;
+    if (!ReadHeader(d, data)) return std::nullopt;
+    TDecodedImage out;
+    out.Width = static_cast<int>(d.info.image_width);
+    out.Height = static_cast<int>(d.info.image_height);
+    // Decoding costs what the header claims, whatever the data holds: a few hundred bytes
+    // may claim gigabytes. Nothing larger than kMaxPictureSide can be shown anyway.
+    if (out.Width <= 0 || out.Height <= 0 || out.Width > kMaxPictureSide || out.Height > kMaxPictureSide)
+      return std::nullopt;
+    out.Bgr.assign(static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height) * 3, 0);
+    if (!DecodeInto(d, out)) return std::nullopt;
+    // libjpeg gives R, G, B; windows want B, G, R.
+    for (std::size_t i = 0; i + 2 < out.Bgr.size(); i += 3) std::swap(out.Bgr[i], out.Bgr[i + 2]);
+    return out;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt; // a picture that does not fit into memory is no picture either
+  }
 }
 
 } // namespace winui

@@ -25,7 +25,11 @@ struct TDecodedImage {
   std::vector<std::uint8_t> Bgr; // rows top-down, 3 bytes a pixel (B, G, R), no padding
 };
 
-// Decodes baseline and progressive JPEG (grey or colour); nullopt when damaged.
+// The widest and tallest picture that DecodeJpeg accepts; no screen shows more.
+inline constexpr int kMaxPictureSide = 8192;
+
+// Decodes baseline and progressive JPEG (grey or colour); nullopt when damaged, larger
+// than kMaxPictureSide on a side, or too large for the memory left.
 std::optional<TDecodedImage> DecodeJpeg(std::span<const std::uint8_t> data);
 
 } // namespace winui

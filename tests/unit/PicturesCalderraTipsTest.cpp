@@ -2,13 +2,18 @@
 // so it is checked in a unit of its own.
 #include <gtest/gtest.h>
 
-#include "../../photosaver/Calderra/TipsAreas.h"
 #include "PictureFiles.h"
+
+// The shared header's areas live in this program too, under the same names: Calderra's are
+// kept in a namespace of this unit, or the linker would keep one of the two for both.
+namespace calderra {
+#include "../../photosaver/Calderra/TipsAreas.h"
+}
 
 namespace {
 
 TEST(Pictures, CalderraTipsAreasCoverTheBannerAndTheLowerHalves) {
-  using namespace TipsAreas;
+  using namespace calderra::TipsAreas;
   picture_files::ExpectAreasFit("Calderra tips", PictureWidth, PictureHeight,
                                 {{"Banner", Banner}, {"LowerLeft", LowerLeft}, {"LowerRight", LowerRight}});
   EXPECT_LE(Banner.Bottom(), LowerLeft.Top);
