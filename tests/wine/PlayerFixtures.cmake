@@ -10,3 +10,7 @@ project_warnings(playertestsupport)
 add_wine_test(StandInDeskTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/StandInDeskTest.cpp
   LIBS playertestsupport PROGRAMS StandInDeskCpl)
 add_wine_test(DropFilesTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/DropFilesTest.cpp LIBS playertestsupport)
+
+# The player's pictures drawn by the class library and read by the system.
+add_wine_test(PlayerPicturesTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPicturesTest.cpp)
+target_sources(PlayerPicturesTests PRIVATE ${WINUI_MANIFEST_RC})
