@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Makes every committed picture, icon and click-area header of the three savers.
+"""Makes every committed picture, icon and click-area header of the three savers and the player.
 
     /usr/bin/python3 tools/pictures/generate.py [group ...]
 
@@ -37,14 +37,18 @@ def sunmere():
 
 def icons():
     import emblems
+    import player
     emblems.make_icons()
+    player.make_icon()
 
 
 def panels():
     import emblems
     import panels as p
+    import player
     emblems.make_logos()
     p.make_all()
+    player.make_pictures()
 
 
 def headers():
