@@ -125,6 +125,7 @@ private:
   int FDesignedClientWidth = -1, FDesignedClientHeight = -1;
   bool FModal = false;
   bool FCreatingHandle = false;
+  bool FDestroyed = false; // the window existed and is gone
   std::map<UINT, TWndMethod> FMessageMethods;
   std::map<HWND, TReflectTarget*> FReflect;
   GdiObject FBrush;
