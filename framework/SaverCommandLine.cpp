@@ -1,5 +1,7 @@
 #include "SaverCommandLine.h"
 
+namespace framework {
+
 namespace {
 
 bool IsSeparator(char c) {
@@ -137,3 +139,5 @@ TSaverCommand ParseSaverParams(const std::vector<std::string>& params,
   }
   return r;
 }
+
+} // namespace framework

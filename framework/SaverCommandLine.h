@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace framework {
+
 enum TSaverMode : std::uint8_t {
   smNone = 0,     // no recognised switch: the settings dialog runs
   smConfig = 1,   // settings dialog
@@ -34,3 +36,5 @@ struct TSaverCommand {
 // foregroundWindow is asked only for "C" without a handle text.
 TSaverCommand ParseSaverParams(const std::vector<std::string>& params,
                                const std::function<std::int32_t()>& foregroundWindow);
+
+} // namespace framework

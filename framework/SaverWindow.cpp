@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace framework {
+
 using winui::TMessage;
 
 TSaverWindow::TSaverWindow(std::string className) : TForm(std::move(className)) {
@@ -118,3 +120,5 @@ winui::TAfter TSaverWindow::OnSysCommand(UINT command) {
   Hide();
   return winui::TAfter::Handled;
 }
+
+} // namespace framework

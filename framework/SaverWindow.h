@@ -2,17 +2,23 @@
 // What every saver window shares: embedding in the preview host, the input watch that
 // ends a full-screen saver after the password check, and the minimise rule.
 // A saver's window derives from TSaverWindow and calls the frame's steps from its own
-// create and activate handlers, in the order its program needs.
+// create and activate handlers, in the order its program needs; it ends the saver with
+// its own StopSaver.
 #include "Application.h"
 #include "Form.h"
 #include "ScreenSaver.h"
 #include "Timer.h"
 
 #include <memory>
+#include <utility>
+
+namespace framework {
 
 class TSaverWindow : public winui::TForm {
 public:
   explicit TSaverWindow(std::string className);
+  // Ends the saver: what the run changed is put back, and the message loop ends.
+  virtual void StopSaver() = 0;
 
 protected:
   // The frame's steps of the create handler.
@@ -46,8 +52,8 @@ private:
 void ReportToDebugger(const std::exception& e);
 
 // RunSaver for a saver window class: ends at once when a preview has no host to live in.
-template <typename T>
-void RunSaverWindow(T*& form) {
+template <typename T, typename... Args>
+void RunSaverWindow(T*& form, Args&&... args) {
   if (SaverMode == smPreview && (ParentWindow == 0 || !IsWindow(ParentWindowHandle()))) return;
   if (SaverMode == smSaver) {
     SetSaverRunning(true);
@@ -55,7 +61,7 @@ void RunSaverWindow(T*& form) {
   }
   if (SaverMode == smPreview) winui::Application().OnException = ReportToDebugger;
   winui::Application().Initialize();
-  winui::Application().CreateForm(form);
+  winui::Application().CreateForm(form, std::forward<Args>(args)...);
   form->ShowModal();
   // The modal display has shown the window and ended: the loop only waits for the quit
   // message now, and must not show the window again after a close.
@@ -64,9 +70,11 @@ void RunSaverWindow(T*& form) {
 }
 
 // RunConfig for a settings dialog class.
-template <typename T>
-void RunConfigDialog(T*& form) {
+template <typename T, typename... Args>
+void RunConfigDialog(T*& form, Args&&... args) {
   winui::Application().Initialize();
-  winui::Application().CreateForm(form);
+  winui::Application().CreateForm(form, std::forward<Args>(args)...);
   winui::Application().Run();
 }
+
+} // namespace framework

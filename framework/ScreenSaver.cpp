@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace framework {
+
 TSaverMode SaverMode = smNone;
 std::int32_t ParentWindow = 0;
 const std::int32_t MouseTolerance = 5;
@@ -54,13 +56,13 @@ bool ParseCommandLine() {
   return true;
 }
 
-int SaverMain() {
+int SaverMain(const TSaverProgram& program) {
   if (!ParseCommandLine()) return 1;
   switch (SaverMode) {
   case smPassword: ChangeSaverPassword(); break;
   case smPreview:
-  case smSaver: RunSaver(); break;
-  default: RunConfig(); break;
+  case smSaver: program.RunSaver(); break;
+  default: program.RunConfig(); break;
   }
   return 0;
 }
@@ -95,3 +97,5 @@ bool VerifySaverPassword() {
   GetCursorPos(&StartCursorPos);
   return result;
 }
+
+} // namespace framework

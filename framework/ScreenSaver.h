@@ -7,6 +7,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+
+namespace framework {
 
 extern TSaverMode SaverMode;       // set once by ParseCommandLine
 extern std::int32_t ParentWindow;  // 32-bit handle from the command line, 0 when none
@@ -18,8 +21,15 @@ inline HWND ParentWindowHandle() {
   return reinterpret_cast<HWND>(static_cast<std::intptr_t>(ParentWindow));
 }
 
+// What a saver program supplies: its saver window run (preview and full screen) and
+// its settings dialog run (everything else).
+struct TSaverProgram {
+  std::function<void()> RunSaver;
+  std::function<void()> RunConfig;
+};
+
 // The program's main routine; returns the process exit code.
-int SaverMain();
+int SaverMain(const TSaverProgram& program);
 // Reads the command line into SaverMode and ParentWindow; false when a handle text is
 // no integer (the error has been reported then).
 bool ParseCommandLine();
@@ -28,7 +38,4 @@ void SetSaverRunning(bool running);
 void ChangeSaverPassword();
 bool VerifySaverPassword();
 
-// Supplied by each saver program.
-void RunSaver();
-void RunConfig();
-void StopSaver();
+} // namespace framework

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace framework {
+
 static_assert(sizeof(OSVERSIONINFOA) == 148, "the version query's structure is 148 bytes");
 
 bool GetVersionInfo(OSVERSIONINFOA& info) {
@@ -17,3 +19,5 @@ bool IsNT() {
   OSVERSIONINFOA info;
   return GetVersionInfo(info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
+
+} // namespace framework

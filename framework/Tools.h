@@ -2,5 +2,9 @@
 // The operating-system family test.
 #include <windows.h>
 
+namespace framework {
+
 bool GetVersionInfo(OSVERSIONINFOA& info);
 bool IsNT();
+
+} // namespace framework

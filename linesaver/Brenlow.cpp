@@ -1,8 +1,16 @@
 // Brenlow, the line-drawing screen saver.
-#include "_Config.h"
-#include "_qmSchoner.h"
+#include "LineSaverWindow.h"
+#include "LinksDialog.h"
 
-void RunSaver() { RunSaverWindow(frmSchoner); }
-void RunConfig() { RunConfigDialog(frmConfig); }
-
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return SaverMain(); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  return framework::SaverMain({.RunSaver =
+                                   [] {
+                                     linesaver::TLineSaverWindow* window = nullptr;
+                                     framework::RunSaverWindow(window);
+                                   },
+                               .RunConfig =
+                                   [] {
+                                     linesaver::TLinksDialog* dialog = nullptr;
+                                     framework::RunConfigDialog(dialog);
+                                   }});
+}

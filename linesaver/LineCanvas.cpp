@@ -1,5 +1,7 @@
 #include "LineCanvas.h"
 
+namespace linesaver {
+
 void DrawLineSegment(HDC dc, const TLineSegment& segment) {
   winui::GdiObject pen(CreatePen(PS_SOLID, segment.PenWidth, static_cast<COLORREF>(segment.Color)));
   winui::SelectObjectScope use(dc, pen.get());
@@ -27,3 +29,5 @@ void DrawScreenCopy(HDC dc, HGDIOBJ picture) {
   winui::SelectObjectScope use(mem.get(), picture);
   BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, mem.get(), 0, 0, SRCCOPY);
 }
+
+} // namespace linesaver

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace linesaver {
+
 // One segment: a solid pen of the segment's colour and width, copy mode, from From to To.
 void DrawLineSegment(HDC dc, const TLineSegment& segment);
 
@@ -13,3 +15,5 @@ void DrawLineSegment(HDC dc, const TLineSegment& segment);
 winui::GdiObject CopyScreen(const RECT& rect);
 // Puts such a picture at the top left of dc.
 void DrawScreenCopy(HDC dc, HGDIOBJ picture);
+
+} // namespace linesaver

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace linesaver {
+
 void TClockRandom::Randomize() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   FEngine.seed(static_cast<std::mt19937::result_type>(now ^ (now >> 32)));
@@ -75,3 +77,5 @@ void WalkBurst(TLinePoint& pointA, TLinePoint& pointB, std::int32_t& colorIndex,
     colorIndex = RestartColorIndex(random);
   }
 }
+
+} // namespace linesaver

@@ -7,6 +7,8 @@
 #include <functional>
 #include <random>
 
+namespace linesaver {
+
 // Random(n): uniform from 0 to n-1, and 0 when n is 0 (or below).
 class TRandomSource {
 public:
@@ -77,3 +79,5 @@ TLinePoint WalkCentre(std::int32_t width, std::int32_t height);
 void WalkBurst(TLinePoint& pointA, TLinePoint& pointB, std::int32_t& colorIndex, std::int32_t width,
                std::int32_t height, TRandomSource& random,
                const std::function<void(const TLineSegment&)>& drawSegment);
+
+} // namespace linesaver

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace winui {
@@ -34,9 +35,9 @@ public:
 
   // Creates a form; the reference is set before its create event runs, and the first
   // form created becomes the main form.
-  template <typename T>
-  void CreateForm(T*& reference) {
-    auto form = std::make_unique<T>();
+  template <typename T, typename... Args>
+  void CreateForm(T*& reference, Args&&... args) {
+    auto form = std::make_unique<T>(std::forward<Args>(args)...);
     reference = form.get();
     AdoptForm(std::move(form));
   }

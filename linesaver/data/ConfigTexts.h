@@ -35,7 +35,7 @@ inline constexpr std::string_view AboutLines[] = {
     "C o p y r i g h t",
     "© 2001 - 2007 Orvanto",
 };
-// The lines that show the maker's name, under StaticText1 and StaticText5.
+// The lines that show the maker's name, under the two name labels.
 inline constexpr int NameLines[] = {13, 16};
 
 inline constexpr std::string_view AwardLine = "Freeware-Kompass, 14 November 2007: TOP Freeware, five stars";

@@ -1,6 +1,6 @@
 #pragma once
 // The settings dialog's texts of the Calderra build (English).
-#include "ConfigTexts.h"
+#include "../dialog/DialogTexts.h"
 
 namespace CalderraData {
 
@@ -27,7 +27,7 @@ inline constexpr std::string_view AboutLines[] = {
     "© 2004 - 2006 Orvanto",
 };
 
-inline constexpr TConfigTexts Texts{
+inline constexpr photosaver::TDialogTexts Texts{
     .Options = "Options",
     .Transition = " Transition  ",
     .Info = " Info  ",

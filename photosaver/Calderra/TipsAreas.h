@@ -3,7 +3,7 @@
 // Written by tools/pictures/generate.py headers; change the tables there, not here.
 #include "../../framework/pictures/PictureArea.h"
 
-namespace TipsAreas {
+namespace CalderraTipsAreas {
 
 // the picture that the areas lie on
 inline constexpr int PictureWidth = 486;
@@ -16,4 +16,4 @@ inline constexpr TPictureArea LowerLeft{0, 134, 243, 179};
 // lower right tip
 inline constexpr TPictureArea LowerRight{243, 134, 243, 179};
 
-} // namespace TipsAreas
+} // namespace CalderraTipsAreas

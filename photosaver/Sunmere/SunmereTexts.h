@@ -1,6 +1,6 @@
 #pragma once
 // The settings dialog's texts of the Sunmere build (German).
-#include "ConfigTexts.h"
+#include "../dialog/DialogTexts.h"
 
 namespace SunmereData {
 
@@ -25,7 +25,7 @@ inline constexpr std::string_view AboutLines[] = {
     "© 2003 Orvanto",
 };
 
-inline constexpr TConfigTexts Texts{
+inline constexpr photosaver::TDialogTexts Texts{
     .Options = "Einstellungen",
     .Transition = " Effekt  ",
     .Info = " Info  ",

@@ -1,7 +1,7 @@
 // Brenlow's drawing at 1920 x 1080: the saver window's tick run back to back for a
 // fixed number of ticks, then at its own 10 ms rhythm. Prints figures; passes nothing.
 // Goal: a burst costs under 0.5 ms of CPU, so the rhythm takes under 5 % of one core.
-#include "_qmSchoner.h"
+#include "LineSaverWindow.h"
 
 #include "Application.h"
 #include "LineCanvas.h"
@@ -9,9 +9,8 @@
 #include <chrono>
 #include <cstdio>
 
-// The program file supplies these hooks; the benchmark drives the window itself.
-void RunSaver() {}
-void RunConfig() {}
+using namespace framework;
+using namespace linesaver;
 
 namespace {
 
@@ -54,16 +53,17 @@ int main() {
   SaverMode = smPreview;
   ParentWindow = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(host.get()));
   winui::Application().Initialize();
-  winui::Application().CreateForm(frmSchoner);
-  frmSchoner->Timer1.SetEnabled(false);
-  frmSchoner->Show();
+  TLineSaverWindow* window = nullptr;
+  winui::Application().CreateForm(window);
+  window->DrawTimer.SetEnabled(false);
+  window->Show();
   Pump(0.2);
-  std::printf("window %d x %d, %d ticks back to back\n", frmSchoner->Width(), frmSchoner->Height(), kTicks);
+  std::printf("window %d x %d, %d ticks back to back\n", window->Width(), window->Height(), kTicks);
 
   double cpu0 = CpuSeconds(), wall0 = WallSeconds();
   for (int i = 0; i < kTicks; ++i) {
-    frmSchoner->Timer1Timer();
-    frmSchoner->Timer1.SetEnabled(false);
+    window->OnDrawTick();
+    window->DrawTimer.SetEnabled(false);
   }
   GdiFlush();
   const double cpu = CpuSeconds() - cpu0, wall = WallSeconds() - wall0;
@@ -99,12 +99,12 @@ int main() {
   }
 
   // At the window's own rhythm: a tick, then 10 ms until the next.
-  frmSchoner->Timer1.SetEnabled(true);
+  window->DrawTimer.SetEnabled(true);
   cpu0 = CpuSeconds();
   wall0 = WallSeconds();
   Pump(3.0);
   const double share = (CpuSeconds() - cpu0) / (WallSeconds() - wall0);
   std::printf("CPU share at the 10 ms rhythm: %.1f %% of one core (goal: under 5 %%)\n", 100.0 * share);
-  frmSchoner->Timer1.SetEnabled(false);
+  window->DrawTimer.SetEnabled(false);
   return 0;
 }

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace photosaver;
+
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768, kChanges = 1000;
@@ -63,18 +65,16 @@ int main() {
   const std::string jpegFile = TempName("jpg");
   const std::string htmlFile = TempName("htm");
   TPhotoImage image;
-  TPageMemo memo;
   TRunTimeRandom& random = RunTimeRandom();
   random.Randomize();
-  std::vector<std::string> order = FirstPlayOrder();
+  std::vector<int> order = FirstPlayOrder();
 
   auto change = [&](int i) {
     if (i % kPhotoCount == 0) ShuffleItems(order, random);
-    image.LoadFromResource(kFirstPhotoResource + std::stoi(order[static_cast<std::size_t>(i % kPhotoCount)]));
+    image.LoadFromResource(kFirstPhotoResource + order[static_cast<std::size_t>(i % kPhotoCount)]);
     image.SaveToFile(jpegFile);
     const std::string size = SizeAttribute(kWidth, kHeight, image.Width(), image.Height());
-    memo.SetText(SlidePage(PageExitMeta(kEffectRandom, random), kWidth, kHeight, jpegFile, size));
-    memo.SaveToFile(htmlFile);
+    WriteFileBytes(htmlFile, SlidePage(PageExitMeta(kEffectRandom, random), kWidth, kHeight, jpegFile, size));
   };
 
   std::vector<double> ms;

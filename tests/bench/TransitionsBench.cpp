@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace photosaver;
+
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;

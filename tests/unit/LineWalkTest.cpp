@@ -7,6 +7,8 @@
 #include <set>
 #include <vector>
 
+using namespace linesaver;
+
 namespace {
 
 // Hands out scripted draws and records what was asked; a draw outside 0..n-1 (or

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+using namespace photosaver;
+
 namespace {
 
 std::string RevealMeta(int transition) {

@@ -3,17 +3,20 @@
 // with their values, with the maker's name where the name labels lie.
 #include "../../photosaver/Calderra/CalderraTexts.h"
 #include "../../photosaver/Sunmere/SunmereTexts.h"
+#include "../../photosaver/settings/PhotoSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+using namespace photosaver;
+
 namespace {
 
 struct BuildTexts {
   const char* name;
-  const TConfigTexts& texts;
+  const TDialogTexts& texts;
   std::size_t aboutLines;
   bool emptyFirstLine;
   std::string productCaption;
@@ -41,7 +44,7 @@ TEST(PhotoDialogTexts, TransitionsAreTwentyFiveDistinctNamesEndingWithFadeAndRan
     std::set<std::string_view> names(b.texts.Effects.begin(), b.texts.Effects.end());
     EXPECT_EQ(names.size(), 25u) << b.name;
     EXPECT_EQ(names.count(""), 0u) << b.name;
-    EXPECT_EQ(b.texts.Effects[DefaultEffect], b.fade) << b.name;
+    EXPECT_EQ(b.texts.Effects[kDefaultEffect], b.fade) << b.name;
     EXPECT_EQ(b.texts.Effects[24], b.random) << b.name;
   }
   // The same transition numbers in both languages: box, circle, then the wipes.

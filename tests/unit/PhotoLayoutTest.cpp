@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using namespace photosaver;
+
 TEST(PhotoLayout, PhotoRectangleForTheScalingExamples) {
   using F = TPhotoFit;
   struct Case {

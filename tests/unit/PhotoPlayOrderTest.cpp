@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+using namespace photosaver;
+
 using Items = std::vector<std::string>;
+using Order = std::vector<int>;
 
 TEST(PhotoPlayOrder, StartsWithTheTwelvePhotoNumbersInOrder) {
-  EXPECT_EQ(FirstPlayOrder(), (Items{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+  EXPECT_EQ(FirstPlayOrder(), (Order{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(PhotoPlayOrder, ShuffleSwapsScriptedPairsFromTheCurrentOrder) {
@@ -38,7 +41,7 @@ TEST(PhotoPlayOrder, ShuffleSwapsScriptedPairsFromTheCurrentOrder) {
 TEST(PhotoPlayOrder, FirstPhotoOnTheTwentyFirstTickThenEverySixtyOneToNinety) {
   TRunTimeRandom random;
   random.SetSeed(7);
-  Items items = FirstPlayOrder();
+  Order items = FirstPlayOrder();
   int countdown = kFirstCountdown, index = kPhotoCount;
   std::vector<int> changeTicks;
   for (int tick = 1; changeTicks.size() < 200; ++tick)
@@ -55,14 +58,14 @@ TEST(PhotoPlayOrder, FirstPhotoOnTheTwentyFirstTickThenEverySixtyOneToNinety) {
 
 TEST(PhotoPlayOrder, EachCycleShowsEveryPhotoOnceAndReshufflesFromThePreviousOrder) {
   // Cycle 1: one swap of the first two items, the other swaps leave the order alone;
-  // cycle 2: the same swap again, which from the previous order gives "0", "1", ...
+  // cycle 2: the same swap again, which from the previous order gives 0, 1, ...
   auto identityRest = [](TScriptedRandom& r) {
     for (int i = 1; i < kPhotoCount; ++i) r.Add({i, i});
   };
   TScriptedRandom random;
   random.Add({0, 1});
   identityRest(random);
-  Items items = FirstPlayOrder();
+  Order items = FirstPlayOrder();
   int countdown = 0, index = kPhotoCount;
   std::vector<int> shown;
   auto change = [&] {
@@ -88,7 +91,7 @@ TEST(PhotoPlayOrder, CountdownIsSixtyPlusADrawOfThirty) {
     TScriptedRandom random;
     for (int i = 0; i < kPhotoCount; ++i) random.Add({0, 0});
     random.Add({draw});
-    Items items = FirstPlayOrder();
+    Order items = FirstPlayOrder();
     int countdown = 0, index = kPhotoCount;
     ASSERT_TRUE(NextSlide(countdown, index, items, random).has_value());
     EXPECT_EQ(countdown, 60 + draw);
@@ -100,11 +103,11 @@ TEST(PhotoPlayOrder, CountdownIsSixtyPlusADrawOfThirty) {
 TEST(PhotoPlayOrder, RealShuffleKeepsTheTwelveNumbers) {
   TRunTimeRandom random;
   random.Randomize();
-  Items items = FirstPlayOrder();
+  Order items = FirstPlayOrder();
   for (int round = 0; round < 50; ++round) {
     ShuffleItems(items, random);
-    Items sorted = items;
-    std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return std::stoi(a) < std::stoi(b); });
+    Order sorted = items;
+    std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(sorted, FirstPlayOrder());
   }
 }

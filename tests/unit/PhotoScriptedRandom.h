@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-class TScriptedRandom : public TRandomSource {
+class TScriptedRandom : public photosaver::TRandomSource {
 public:
   explicit TScriptedRandom(std::deque<int> draws = {}) : FDraws(std::move(draws)) {}
   void Randomize() override { ++Seeds; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace photosaver;
+
 namespace {
 const std::string kBlend = "<meta http-equiv=Page-Exit content=blendTrans(Duration=3)>";
 std::string Reveal(const char* n) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace photosaver;
+
 TEST(PhotoSoundMarker, MuteAppendsAndRestoreCutsAtTheFirstMarker) {
   const std::string wav = "C:\\Windows\\Media\\start.wav";
   const std::string m = kSoundMarker;

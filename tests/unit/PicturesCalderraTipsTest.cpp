@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Pictures, CalderraTipsAreasCoverTheBannerAndTheLowerHalves) {
-  using namespace TipsAreas;
+  using namespace CalderraTipsAreas;
   picture_files::ExpectAreasFit("Calderra tips", PictureWidth, PictureHeight,
                                 {{"Banner", Banner}, {"LowerLeft", LowerLeft}, {"LowerRight", LowerRight}});
   EXPECT_LE(Banner.Bottom(), LowerLeft.Top);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace framework;
+
 namespace {
 
 constexpr std::int32_t kForeground = 0x1A2B;

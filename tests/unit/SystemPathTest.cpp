@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace framework;
+
 TEST(SystemLibraryPath, OneBackslashBetweenFolderAndFile) {
   struct Case {
     const char* folder;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace photosaver;
+
 namespace {
 
 constexpr int kW = 80, kH = 60;

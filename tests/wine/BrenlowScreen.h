@@ -19,7 +19,7 @@ inline std::set<std::uint32_t> LineColors(int onlyFamily = -1) {
   std::set<std::uint32_t> colors;
   for (int family = 0; family < 16; ++family)
     for (int k = 0; k < 9; ++k)
-      if (onlyFamily < 0 || family == onlyFamily) colors.insert(CaptureColor(DarkenedColor(family, k)));
+      if (onlyFamily < 0 || family == onlyFamily) colors.insert(CaptureColor(linesaver::DarkenedColor(family, k)));
   return colors;
 }
 

@@ -2,9 +2,9 @@
 // test runs the ticks itself, so that input can reach the window in the middle of one.
 // The links dialog: what its form description holds.
 #include "BrenlowScreen.h"
+#include "LineSaverWindow.h"
+#include "LinksDialog.h"
 #include "ShellExecuteRecorder.h"
-#include "_Config.h"
-#include "_qmSchoner.h"
 
 #include "Application.h"
 
@@ -17,12 +17,10 @@
 #include <string>
 #include <vector>
 
+using namespace framework;
+using namespace linesaver;
 using namespace winetest;
 using namespace brenlowtest;
-
-// The program file supplies these hooks; here the test runs the window itself.
-void RunSaver() {}
-void RunConfig() {}
 
 namespace {
 
@@ -44,10 +42,11 @@ TEST(BrenlowWindow, StopSaverInsideATickStillDrawsTheBurstAndArmsNoTimer) {
   SetSaverRunning(true); // as RunSaver does
   const int hiddenCount = ShowCursor(FALSE);
   winui::Application().Initialize();
-  winui::Application().CreateForm(frmSchoner);
-  frmSchoner->Timer1.SetEnabled(false); // no tick of its own
-  frmSchoner->Show();
-  HWND w = frmSchoner->Handle();
+  TLineSaverWindow* window = nullptr;
+  winui::Application().CreateForm(window);
+  window->DrawTimer.SetEnabled(false); // no tick of its own
+  window->Show();
+  HWND w = window->Handle();
   ASSERT_TRUE(WaitUntil([&] { return GetCapture() == w; }, 5000)) << "the watch is on";
   const RECT screen = ScreenRect();
   const auto family10 = LineColors(10);
@@ -55,21 +54,21 @@ TEST(BrenlowWindow, StopSaverInsideATickStillDrawsTheBurstAndArmsNoTimer) {
   ASSERT_EQ(CountColors(CaptureScreen(screen), anyLine), 0u);
 
   // A tick without input draws a burst of the first family and arms the next tick.
-  frmSchoner->Timer1Timer();
+  window->OnDrawTick();
   PumpMessages(100);
   const std::size_t afterFirst = CountColors(CaptureScreen(screen), anyLine);
   EXPECT_GT(CountColors(CaptureScreen(screen), family10), 0u);
-  EXPECT_TRUE(frmSchoner->Timer1.Enabled());
-  EXPECT_FALSE(frmSchoner->Stopped());
+  EXPECT_TRUE(window->DrawTimer.Enabled());
+  EXPECT_FALSE(window->Stopped());
   EXPECT_TRUE(IsSaverRunningFlagSet());
 
   // A key that arrives while the tick lets messages through stops the saver there.
-  frmSchoner->Timer1.SetEnabled(false);
+  window->DrawTimer.SetEnabled(false);
   PostMessageA(w, WM_KEYDOWN, 'A', 0);
-  frmSchoner->Timer1Timer();
-  EXPECT_TRUE(frmSchoner->Stopped());
+  window->OnDrawTick();
+  EXPECT_TRUE(window->Stopped());
   EXPECT_TRUE(winui::Application().Terminated()) << "the quit message was posted";
-  EXPECT_FALSE(frmSchoner->Timer1.Enabled()) << "no timer after StopSaver";
+  EXPECT_FALSE(window->DrawTimer.Enabled()) << "no timer after StopSaver";
   EXPECT_FALSE(IsSaverRunningFlagSet());
   EXPECT_EQ(ShowCursor(FALSE), hiddenCount) << "the cursor was shown again";
   PumpMessages(100);
@@ -78,32 +77,33 @@ TEST(BrenlowWindow, StopSaverInsideATickStillDrawsTheBurstAndArmsNoTimer) {
 
 TEST(BrenlowDialogForm, PicturesClickAreasLabelsAndButtonsAsDesigned) {
   winui::Application().Initialize();
-  winui::Application().CreateForm(frmConfig);
-  frmConfig->Show();
+  TLinksDialog* dialog = nullptr;
+  winui::Application().CreateForm(dialog);
+  dialog->Show();
   PumpMessages(200);
-  TfrmConfig& f = *frmConfig;
-  EXPECT_EQ(f.PageControl1.ActivePage(), &f.t4);
+  TLinksDialog& f = *dialog;
+  EXPECT_EQ(f.Pages.ActivePage(), &f.TipsPage);
 
   struct Picture {
     const char* name;
     winui::TImage& image;
     int width, height;
   };
-  const Picture pictures[] = {{"Image2", f.Image2, 486, 313}, {"Image15", f.Image15, 486, 313},
-                              {"Image10", f.Image10, 100, 100}, {"Image1", f.Image1, 120, 120}};
+  const Picture pictures[] = {{"links picture", f.Links.Picture, 486, 313}, {"tips picture", f.Tips.Picture, 486, 313},
+                              {"logo", f.About.Logo, 100, 100}, {"award badge", f.AwardBadge, 120, 120}};
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.name);
     ASSERT_TRUE(p.image.HasPicture());
     EXPECT_EQ(p.image.PictureWidth(), p.width);
     EXPECT_EQ(p.image.PictureHeight(), p.height);
   }
-  EXPECT_TRUE(f.Image1.Transparent);
-  EXPECT_FALSE(f.Image1.OnClick) << "the award is no link";
-  EXPECT_FALSE(f.Label1.OnClick);
-  EXPECT_FALSE(f.Label1.Caption().empty());
-  EXPECT_EQ(f.Label1.Alignment, winui::taCenter);
-  EXPECT_TRUE(f.Image10.OnClick);
-  EXPECT_EQ(f.Image10.Cursor, winui::crHandPoint);
+  EXPECT_TRUE(f.AwardBadge.Transparent);
+  EXPECT_FALSE(f.AwardBadge.OnClick) << "the award is no link";
+  EXPECT_FALSE(f.AwardLine.OnClick);
+  EXPECT_FALSE(f.AwardLine.Caption().empty());
+  EXPECT_EQ(f.AwardLine.Alignment, winui::taCenter);
+  EXPECT_TRUE(f.About.Logo.OnClick);
+  EXPECT_EQ(f.About.Logo.Cursor, winui::crHandPoint);
 
   // Click areas: no picture, a hand cursor, a handler, and a place on their picture.
   struct Area {
@@ -111,12 +111,12 @@ TEST(BrenlowDialogForm, PicturesClickAreasLabelsAndButtonsAsDesigned) {
     winui::TImage& area;
     winui::TImage& picture;
   };
-  const Area areas[] = {{"Image3", f.Image3, f.Image2},   {"Image4", f.Image4, f.Image2},
-                        {"Image5", f.Image5, f.Image2},   {"Image6", f.Image6, f.Image2},
-                        {"Image7", f.Image7, f.Image2},   {"Image8", f.Image8, f.Image2},
-                        {"Image9", f.Image9, f.Image2},   {"Image11", f.Image11, f.Image15},
-                        {"Image12", f.Image12, f.Image15}, {"Image13", f.Image13, f.Image15},
-                        {"Image14", f.Image14, f.Image15}};
+  const Area areas[] = {{"links banner 1", f.Links.Areas[0], f.Links.Picture},   {"links banner 2", f.Links.Areas[1], f.Links.Picture},
+                        {"links banner 3", f.Links.Areas[2], f.Links.Picture},   {"links banner 4", f.Links.Areas[3], f.Links.Picture},
+                        {"links text line 1", f.Links.Areas[4], f.Links.Picture},   {"links text line 2", f.Links.Areas[5], f.Links.Picture},
+                        {"links tall panel", f.Links.Areas[6], f.Links.Picture},   {"tips lower middle", f.Tips.Areas[0], f.Tips.Picture},
+                        {"tips lower right", f.Tips.Areas[1], f.Tips.Picture}, {"tips lower left", f.Tips.Areas[2], f.Tips.Picture},
+                        {"tips banner", f.Tips.Areas[3], f.Tips.Picture}};
   for (const Area& a : areas) {
     SCOPED_TRACE(a.name);
     EXPECT_FALSE(a.area.HasPicture());
@@ -129,12 +129,12 @@ TEST(BrenlowDialogForm, PicturesClickAreasLabelsAndButtonsAsDesigned) {
     EXPECT_LE(a.area.Left() + a.area.Width(), a.picture.Left() + 486);
     EXPECT_LE(a.area.Top() + a.area.Height(), a.picture.Top() + 313);
   }
-  // The Tips page: the banner above the three tips, left to right Image13, Image11, Image12.
-  EXPECT_LT(f.Image14.Top() + f.Image14.Height(), f.Image13.Top() + 1);
-  EXPECT_LT(f.Image13.Left(), f.Image11.Left());
-  EXPECT_LT(f.Image11.Left(), f.Image12.Left());
+  // The Tips page: the banner above the three tips, left to right.
+  EXPECT_LT(f.Tips.Areas[3].Top() + f.Tips.Areas[3].Height(), f.Tips.Areas[2].Top() + 1);
+  EXPECT_LT(f.Tips.Areas[2].Left(), f.Tips.Areas[0].Left());
+  EXPECT_LT(f.Tips.Areas[0].Left(), f.Tips.Areas[1].Left());
 
-  for (winui::TLabel* label : {&f.StaticText1, &f.StaticText5}) {
+  for (winui::TLabel* label : {&f.About.Names[0], &f.About.Names[1]}) {
     EXPECT_EQ(label->Caption(), "Orvanto");
     EXPECT_TRUE(label->Font.Underline);
     EXPECT_EQ(label->Font.Color, RGB(0, 0, 255));
@@ -142,21 +142,22 @@ TEST(BrenlowDialogForm, PicturesClickAreasLabelsAndButtonsAsDesigned) {
     EXPECT_EQ(label->Cursor, winui::crHandPoint);
     EXPECT_TRUE(label->OnClick);
   }
-  EXPECT_EQ(f.Button1.Caption(), "Donate...");
-  EXPECT_EQ(f.Button9.Caption(), "OK");
-  EXPECT_FALSE(f.Button9.Default());
-  EXPECT_FALSE(f.Button9.Cancel());
-  EXPECT_FALSE(f.Memo1.TabStop);
-  EXPECT_EQ(f.Memo1.Lines().size(), 20u);
+  EXPECT_EQ(f.About.DonateButton.Caption(), "Donate...");
+  EXPECT_EQ(f.OkButton.Caption(), "OK");
+  EXPECT_FALSE(f.OkButton.Default());
+  EXPECT_FALSE(f.OkButton.Cancel());
+  EXPECT_FALSE(f.About.Text.TabStop);
+  EXPECT_EQ(f.About.Text.Lines().size(), 20u);
 }
 
 TEST(BrenlowDialogForm, EachLinkOpensItsAddressWithTheOwnerOfItsRow) {
   ASSERT_TRUE(RecordShellExecuteCalls());
   winui::Application().Initialize();
-  winui::Application().CreateForm(frmConfig);
-  frmConfig->Show();
+  TLinksDialog* form = nullptr;
+  winui::Application().CreateForm(form);
+  form->Show();
   PumpMessages(200);
-  TfrmConfig& f = *frmConfig;
+  TLinksDialog& f = *form;
   HWND desktop = GetDesktopWindow(), dialog = f.Handle();
   struct Row {
     const char* what;
@@ -165,21 +166,21 @@ TEST(BrenlowDialogForm, EachLinkOpensItsAddressWithTheOwnerOfItsRow) {
     HWND owner;
   };
   const Row rows[] = {
-      {"StaticText5", f.StaticText5.OnClick, Addresses::MakerHome, desktop},
-      {"StaticText1", f.StaticText1.OnClick, Addresses::MakerHome, desktop},
-      {"Image10", f.Image10.OnClick, Addresses::MakerHome, desktop},
-      {"Image4", f.Image4.OnClick, Addresses::MakerHome, desktop},
-      {"Image3", f.Image3.OnClick, Addresses::SiteA, desktop},
-      {"Image5", f.Image5.OnClick, Addresses::SiteB, desktop},
-      {"Image9", f.Image9.OnClick, Addresses::SiteB, desktop},
-      {"Image6", f.Image6.OnClick, Addresses::SiteC, desktop},
-      {"Image7", f.Image7.OnClick, Addresses::MoreScreenSavers, desktop},
-      {"Image8", f.Image8.OnClick, Addresses::MoreFreePrograms, desktop},
-      {"Button1", f.Button1.OnClick, Addresses::Donation, dialog},
-      {"Image14", f.Image14.OnClick, Addresses::TipsBanner, dialog},
-      {"Image13", f.Image13.OnClick, Addresses::TipsLowerLeft, dialog},
-      {"Image12", f.Image12.OnClick, Addresses::TipsLowerRight, dialog},
-      {"Image11", f.Image11.OnClick, Addresses::TipsLowerMiddle, dialog},
+      {"second name label", f.About.Names[1].OnClick, Addresses::MakerHome, desktop},
+      {"first name label", f.About.Names[0].OnClick, Addresses::MakerHome, desktop},
+      {"logo", f.About.Logo.OnClick, Addresses::MakerHome, desktop},
+      {"links banner 2", f.Links.Areas[1].OnClick, Addresses::MakerHome, desktop},
+      {"links banner 1", f.Links.Areas[0].OnClick, Addresses::SiteA, desktop},
+      {"links banner 3", f.Links.Areas[2].OnClick, Addresses::SiteB, desktop},
+      {"links tall panel", f.Links.Areas[6].OnClick, Addresses::SiteB, desktop},
+      {"links banner 4", f.Links.Areas[3].OnClick, Addresses::SiteC, desktop},
+      {"links text line 1", f.Links.Areas[4].OnClick, Addresses::MoreScreenSavers, desktop},
+      {"links text line 2", f.Links.Areas[5].OnClick, Addresses::MoreFreePrograms, desktop},
+      {"donate button", f.About.DonateButton.OnClick, Addresses::Donation, dialog},
+      {"tips banner", f.Tips.Areas[3].OnClick, Addresses::TipsBanner, dialog},
+      {"tips lower left", f.Tips.Areas[2].OnClick, Addresses::TipsLowerLeft, dialog},
+      {"tips lower right", f.Tips.Areas[1].OnClick, Addresses::TipsLowerRight, dialog},
+      {"tips lower middle", f.Tips.Areas[0].OnClick, Addresses::TipsLowerMiddle, dialog},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

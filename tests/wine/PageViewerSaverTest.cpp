@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+using namespace photosaver;
 using namespace winetest;
 
 namespace {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+using namespace photosaver;
 using namespace winetest;
 
 namespace {

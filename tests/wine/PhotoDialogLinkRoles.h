@@ -1,28 +1,31 @@
 #pragma once
-// The links of a photo build's settings dialog inside the test process: each place on
-// each page is clicked as a user would, and the shell call it makes must open the
-// address of that place's role, owned by the dialog, with the verb "open", no
-// parameters, no folder and SW_SHOW. The build's data set is on the include path.
+// The links of a photo build's settings dialog inside the test process, with the
+// build's own data: each place on each page is clicked as a user would, and the shell
+// call it makes must open the address of that place's role, owned by the dialog, with
+// the verb "open", no parameters, no folder and SW_SHOW. The build's data folder
+// (its Addresses.h) is on the include path.
 #include "ShellExecuteRecorder.h"
 #include "WineTest.h"
 
 #include "Addresses.h"
 #include "Application.h"
-#include "_Config.h"
-#include "TipsPage.h"
+#include "SettingsDialog.h"
 
 #include "../../framework/pictures/LinksAreas.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace photodialog_test {
 
+using photosaver::TSettingsDialog;
+
 struct TLinkPlace {
   const char* what;
-  winui::TTabSheet TConfig::*page;
-  std::function<POINT(TConfig&)> where; // screen point
+  winui::TTabSheet TSettingsDialog::*page;
+  std::function<POINT(TSettingsDialog&)> where; // screen point
   const char* address;
 };
 
@@ -32,43 +35,42 @@ inline POINT OnPicture(winui::TImage& picture, const TPictureArea& a) {
 }
 inline POINT CentreOfControl(HWND w) { return winetest::CentreOf(winetest::ScreenRectOf(w)); }
 
-inline void CheckEveryLinkPlace() {
+// tipsPlaces: the build's Tips areas by role.
+inline void CheckEveryLinkPlace(const photosaver::TBuildData& build, std::vector<TLinkPlace> tipsPlaces) {
   using namespace winetest;
   ASSERT_TRUE(RecordShellExecuteCalls());
   winui::Application().Initialize();
-  winui::Application().CreateForm(Config);
-  Config->Show();
+  TSettingsDialog* dialog = nullptr;
+  winui::Application().CreateForm(dialog, build);
+  dialog->Show();
   PumpMessages(200);
-  TConfig& f = *Config;
-  auto links = [](const TPictureArea& a) { return [a](TConfig& d) { return OnPicture(d.Image2, a); }; };
-  auto tips = [](const TPictureArea& a) { return [a](TConfig& d) { return OnPicture(d.*TipsPicture, a); }; };
-  auto control = [](auto c) { return [c](TConfig& d) { return CentreOfControl((d.*c).Handle()); }; };
+  TSettingsDialog& f = *dialog;
+  auto links = [](const TPictureArea& a) { return [a](TSettingsDialog& d) { return OnPicture(d.Links.Picture, a); }; };
+  auto control = [](auto c) { return [c](TSettingsDialog& d) { return CentreOfControl(c(d).Handle()); }; };
   std::vector<TLinkPlace> places = {
-      {"info picture", &TConfig::t1, control(&TConfig::Image1), Addresses::InfoPicture},
-      {"first banner", &TConfig::t2, links(LinksAreas::Banner1), Addresses::SiteA},
-      {"second banner", &TConfig::t2, links(LinksAreas::Banner2), Addresses::MakerHome},
-      {"third banner", &TConfig::t2, links(LinksAreas::Banner3), Addresses::SiteB},
-      {"fourth banner", &TConfig::t2, links(LinksAreas::Banner4), Addresses::SiteC},
-      {"first text line", &TConfig::t2, links(LinksAreas::TextLine1), Addresses::MoreScreenSavers},
-      {"second text line", &TConfig::t2, links(LinksAreas::TextLine2), Addresses::MoreFreePrograms},
-      {"tall panel", &TConfig::t2, links(LinksAreas::TallPanel), Addresses::SiteB},
-      {"lower name label", &TConfig::t3, control(&TConfig::StaticText5), Addresses::MakerHome},
-      {"upper name label", &TConfig::t3, control(&TConfig::StaticText1), Addresses::FurtherSite},
-      {"logo", &TConfig::t3, control(&TConfig::Image10), Addresses::MakerHome},
-      {"donation button", &TConfig::t3, control(&TConfig::Button1), Addresses::Donation},
-      {"tips banner", &TConfig::t4, tips(TipsAreas::Banner), Addresses::TipsBanner},
-      {"lower left tip", &TConfig::t4, tips(TipsAreas::LowerLeft), Addresses::TipsLowerLeft},
-      {"lower right tip", &TConfig::t4, tips(TipsAreas::LowerRight), Addresses::TipsLowerRight},
+      {"info picture", &TSettingsDialog::OptionsPage, control([](TSettingsDialog& d) -> auto& { return d.InfoPicture; }),
+       Addresses::InfoPicture},
+      {"first banner", &TSettingsDialog::LinksPage, links(LinksAreas::Banner1), Addresses::SiteA},
+      {"second banner", &TSettingsDialog::LinksPage, links(LinksAreas::Banner2), Addresses::MakerHome},
+      {"third banner", &TSettingsDialog::LinksPage, links(LinksAreas::Banner3), Addresses::SiteB},
+      {"fourth banner", &TSettingsDialog::LinksPage, links(LinksAreas::Banner4), Addresses::SiteC},
+      {"first text line", &TSettingsDialog::LinksPage, links(LinksAreas::TextLine1), Addresses::MoreScreenSavers},
+      {"second text line", &TSettingsDialog::LinksPage, links(LinksAreas::TextLine2), Addresses::MoreFreePrograms},
+      {"tall panel", &TSettingsDialog::LinksPage, links(LinksAreas::TallPanel), Addresses::SiteB},
+      {"lower name label", &TSettingsDialog::AboutPage,
+       control([](TSettingsDialog& d) -> auto& { return d.About.Names[1]; }), Addresses::MakerHome},
+      {"upper name label", &TSettingsDialog::AboutPage,
+       control([](TSettingsDialog& d) -> auto& { return d.About.Names[0]; }), Addresses::FurtherSite},
+      {"logo", &TSettingsDialog::AboutPage, control([](TSettingsDialog& d) -> auto& { return d.About.Logo; }),
+       Addresses::MakerHome},
+      {"donation button", &TSettingsDialog::AboutPage,
+       control([](TSettingsDialog& d) -> auto& { return d.About.DonateButton; }), Addresses::Donation},
   };
-#ifdef SUNMERE_BUILD
-  // Calderra's two lower tips share the lower half; Sunmere has a third between them.
-  places.push_back({"lower middle tip", &TConfig::t4, tips(TipsAreas::LowerMiddle), Addresses::TipsLowerMiddle});
-#endif
-  // The name labels lie one above the other: the lower one is StaticText5.
-  ASSERT_GT(f.StaticText5.Top(), f.StaticText1.Top());
+  places.insert(places.end(), tipsPlaces.begin(), tipsPlaces.end());
+  ASSERT_GT(f.About.Names[1].Top(), f.About.Names[0].Top());
   for (const TLinkPlace& p : places) {
     SCOPED_TRACE(p.what);
-    f.PageControl1.SetActivePage(&(f.*p.page));
+    f.Pages.SetActivePage(&(f.*p.page));
     PumpMessages(150);
     ShellCalls().clear();
     ClickAt(p.where(f));
@@ -83,6 +85,10 @@ inline void CheckEveryLinkPlace() {
     EXPECT_EQ(c.show, SW_SHOW);
   }
   EXPECT_TRUE(f.Visible()) << "the dialog stays open";
+}
+
+inline std::function<POINT(TSettingsDialog&)> OnTips(const TPictureArea& a) {
+  return [a](TSettingsDialog& d) { return OnPicture(d.Tips.Picture, a); };
 }
 
 } // namespace photodialog_test

@@ -60,7 +60,7 @@ TEST_P(PhotoDialogLinks, NameLabelLogoAndSecondBannerOpenTheMakersHomePage) {
   Dialog.StepPagesLeft(1); // About
   auto labels = OnPage(Dialog, "TLabel");
   ASSERT_EQ(labels.size(), 2u);
-  // StaticText5 lies over the lower of the two name lines.
+  // The maker's name label lies over the lower of the two name lines.
   std::sort(labels.begin(), labels.end(), [](HWND a, HWND b) { return ScreenRectOf(a).top < ScreenRectOf(b).top; });
   const auto images = OnPage(Dialog, "TImage");
   ASSERT_EQ(images.size(), 1u);

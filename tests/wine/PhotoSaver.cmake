@@ -8,17 +8,14 @@ add_wine_test(PhotoSaverTests
 # The photo change benchmark: built here with Sunmere's photos, run by hand under Wine;
 # it prints figures.
 set(data ${CMAKE_SOURCE_DIR}/photosaver/Sunmere)
-add_executable(PhotoChangeBench ${CMAKE_SOURCE_DIR}/tests/bench/PhotoChangeBench.cpp
-  ${CMAKE_SOURCE_DIR}/photosaver/PhotoImage.cpp ${CMAKE_SOURCE_DIR}/photosaver/PageFile.cpp ${data}/Sunmere.rc)
-target_include_directories(PhotoChangeBench PRIVATE ${CMAKE_SOURCE_DIR}/photosaver ${data})
-target_link_libraries(PhotoChangeBench PRIVATE photosaver_logic winui psapi)
+add_executable(PhotoChangeBench ${CMAKE_SOURCE_DIR}/tests/bench/PhotoChangeBench.cpp ${data}/Sunmere.rc)
+target_link_libraries(PhotoChangeBench PRIVATE photosaver_window psapi)
+# The resource compiler finds the build's pictures in its folder.
+set_source_files_properties(${data}/Sunmere.rc PROPERTIES INCLUDE_DIRECTORIES ${data})
 project_warnings(PhotoChangeBench)
 
-# The saver window inside the test process, built with Sunmere's data set.
-set(photosaver ${CMAKE_SOURCE_DIR}/photosaver)
+# The saver window inside the test process, with Sunmere's photos and key.
 add_wine_test(PhotoSaverWindowTests
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PhotoSaverWindowTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PhotoSaverRun.cpp
-    ${photosaver}/_Schoner.cpp ${photosaver}/PhotoImage.cpp ${photosaver}/PageFile.cpp
-    ${photosaver}/WebBrowserHost.cpp ${photosaver}/PageViewChoice.cpp ${photosaver}/Sunmere/Sunmere.rc
-  LIBS photosaver_logic framework ole32 oleaut32 uuid)
-target_include_directories(PhotoSaverWindowTests PRIVATE ${photosaver} ${photosaver}/Sunmere)
+    ${data}/Sunmere.rc
+  LIBS photosaver_window)

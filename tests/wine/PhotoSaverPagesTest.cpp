@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+using namespace photosaver;
 using namespace winetest;
 using namespace photosaver_test;
 

@@ -1,18 +1,16 @@
 // The photo saver's window inside the test process, with Sunmere's data set: the test
 // runs the ticks itself, so that input can reach the window in the middle of one.
 #include "PhotoSaverRun.h"
-#include "_Schoner.h"
+#include "PhotoSaverWindow.h"
 
 #include "Application.h"
 
 #include <gtest/gtest.h>
 
+using namespace framework;
+using namespace photosaver;
 using namespace winetest;
 using namespace photosaver_test;
-
-// The program file supplies these hooks; here the test runs the window itself.
-void RunSaver() {}
-void RunConfig() {}
 
 TEST(PhotoSaverWindow, TempFileNameLeavesNoFileOfEitherName) {
   RemoveRunFiles();
@@ -35,25 +33,26 @@ TEST(PhotoSaverWindow, ATickThatFindsTheSaverStoppedWritesNothing) {
   SaverMode = smPreview;
   ParentWindow = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(host.Handle()));
   winui::Application().Initialize();
-  winui::Application().CreateForm(Schoner);
-  Schoner->Timer1.SetEnabled(false); // no tick of its own
-  Schoner->FormActivate();           // what the modal display raises for a child window
-  HWND w = Schoner->Handle();
-  const std::string htm = Schoner->HtmlFile(), jpg = Schoner->JpegFile();
+  TPhotoSaverWindow* window = nullptr;
+  winui::Application().CreateForm(window, kSunmereKey);
+  window->SlideTimer.SetEnabled(false); // no tick of its own
+  window->OnFormActivate();           // what the modal display raises for a child window
+  HWND w = window->Handle();
+  const std::string htm = window->HtmlFile(), jpg = window->JpegFile();
   ASSERT_TRUE(FileExists(htm)) << "the start page";
 
   // Twenty ticks count down; the next one would change the photo.
-  for (int i = 0; i < 20; ++i) Schoner->Timer1Timer();
+  for (int i = 0; i < 20; ++i) window->OnSlideTick();
   EXPECT_FALSE(FileExists(jpg));
   // A key that arrives while that tick lets messages through closes the preview there.
   PostMessageA(w, WM_KEYDOWN, 'A', 0);
-  Schoner->Timer1Timer();
-  EXPECT_TRUE(Schoner->Stopped());
+  window->OnSlideTick();
+  EXPECT_TRUE(window->Stopped());
   EXPECT_FALSE(FileExists(htm)) << "deleted by StopSaver and not written again";
   EXPECT_FALSE(FileExists(jpg));
   EXPECT_TRUE(RunFiles().empty());
   // Later ticks write nothing either.
-  Schoner->Timer1Timer();
+  window->OnSlideTick();
   EXPECT_TRUE(RunFiles().empty());
-  FinishSaverRun();
+  window->FinishRun();
 }

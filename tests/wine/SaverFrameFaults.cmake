@@ -17,15 +17,13 @@ if(TARGET Sunmere AND TARGET Calderra)
     PROGRAMS Sunmere Calderra)
 endif()
 
-# The settings dialog of each photo build inside the test process: every link by its
-# place on the page, with the shell call it makes.
+# The settings dialog of each photo build inside the test process, with the build's own
+# data: every link by its place on the page, with the shell call it makes.
 if(TARGET Sunmere AND TARGET Calderra)
   set(photosaver ${CMAKE_SOURCE_DIR}/photosaver)
   foreach(build Sunmere Calderra)
     add_wine_test(${build}DialogLinkRolesTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${build}DialogLinkRolesTest.cpp
-      ${photosaver}/_Config.cpp ${photosaver}/${build}/Dialog.rc LIBS framework)
-    target_include_directories(${build}DialogLinkRolesTests PRIVATE ${photosaver}/${build} ${photosaver})
-    string(TOUPPER ${build} BUILD)
-    target_compile_definitions(${build}DialogLinkRolesTests PRIVATE ${BUILD}_BUILD=1)
+      ${photosaver}/${build}/Dialog.rc LIBS photosaver_dialog)
+    target_include_directories(${build}DialogLinkRolesTests PRIVATE ${photosaver}/${build})
   endforeach()
 endif()

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+using namespace framework;
 using namespace winetest;
 
 namespace {
@@ -34,7 +35,14 @@ public:
       TakeStartCursorPos();
       WatchOn();
     };
-    OnClose = [](winui::TCloseAction&) { StopSaver(); };
+    OnClose = [this](winui::TCloseAction&) { StopSaver(); };
+  }
+
+  void StopSaver() override {
+    Record.Stopped = true;
+    if (SaverMode == smSaver) SetSaverRunning(false);
+    ShowCursor(TRUE);
+    PostQuitMessage(0);
   }
 
 protected:
@@ -85,15 +93,6 @@ struct TFlagReset {
 HWND FrameWindow() { return FrameSaver && FrameSaver->HandleAllocated() ? FrameSaver->Handle() : nullptr; }
 
 } // namespace
-
-void RunSaver() {}
-void RunConfig() {}
-void StopSaver() {
-  Record.Stopped = true;
-  if (SaverMode == smSaver) SetSaverRunning(false);
-  ShowCursor(TRUE);
-  PostQuitMessage(0);
-}
 
 namespace {
 LRESULT CALLBACK RefuseActivation(int code, WPARAM wp, LPARAM lp) {

@@ -160,7 +160,7 @@ def write_headers():
         "TipsAreas", TIPS_AREAS, "PictureArea.h", TIPS_SIZE))
     write("photosaver/Calderra/TipsAreas.h", areas_header(
         "Click areas over Calderra's Tips picture (tips.jpg, 486 x 313); the lower middle has none.",
-        "TipsAreas", CALDERRA_TIPS_AREAS, "../../framework/pictures/PictureArea.h", TIPS_SIZE))
+        "CalderraTipsAreas", CALDERRA_TIPS_AREAS, "../../framework/pictures/PictureArea.h", TIPS_SIZE))
     write("photosaver/Sunmere/Addresses.h", addresses_header(
         "Web addresses of the Sunmere build, by link role.", SUNMERE_ADDRESSES))
     write("photosaver/Calderra/Addresses.h", addresses_header(

@@ -1,0 +1,6 @@
+// The Calderra build of the photo saver (English texts, landscapes): its key, caption,
+// texts and links, handed to the program as values.
+#include "PhotoSaverProgram.h"
+#include "CalderraBuild.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return photosaver::PhotoSaverMain(CalderraData::Build); }

@@ -1,0 +1,6 @@
+// The Sunmere build of the photo saver (German texts and artwork): its key, caption,
+// texts and links, handed to the program as values.
+#include "PhotoSaverProgram.h"
+#include "SunmereBuild.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return photosaver::PhotoSaverMain(SunmereData::Build); }

@@ -1,0 +1,71 @@
+#include "LinkPages.h"
+
+#include "Text.h"
+
+#include <shellapi.h>
+
+namespace winui {
+
+namespace {
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+} // namespace
+
+void OpenLink(HWND dialog, const TLink& link) {
+  if (!link.Address) return;
+  HWND owner = link.Owner == TLinkOwner::Desktop ? GetDesktopWindow() : dialog;
+  ShellExecuteA(owner, "open", link.Address, nullptr, nullptr, SW_SHOW);
+}
+
+void BindLink(TControl& component, TForm& dialog, const TLink& link) {
+  component.Cursor = crHandPoint;
+  component.OnClick = [&dialog, link] { OpenLink(dialog.Handle(), link); };
+}
+
+TAboutPage::TAboutPage(TWinParent& page)
+    : Frame(page), Text(page), Logo(page), Names{TLabel(page), TLabel(page)}, DonateButton(page) {}
+
+void TAboutPage::Place(TForm& dialog, const TAboutContent& content) {
+  FContent = &content;
+  Frame.SetBounds(8, 8, 321, 306);
+  Frame.BrushColor = kWhite;
+  Frame.PenColor = RGB(0, 0, 0);
+  Text.SetBounds(9, 14, 319, 292);
+  Text.SetLines({content.Lines.begin(), content.Lines.end()});
+  Text.Color = kWhite;
+  Text.Cursor = crArrow;
+  Text.TabStop = false;
+  Logo.SetBounds(362, 40, 100, 100);
+  Logo.AutoSize = content.LogoAutoSize;
+  Logo.LoadPicture(ResourceBytes(content.LogoResource));
+  BindLink(Logo, dialog, content.LogoLink);
+  for (std::size_t i = 0; i < Names.size(); ++i) {
+    TLabel& label = Names[i];
+    label.SetCaption(std::string(content.MakerName));
+    label.Font.Underline = true;
+    label.Font.Color = RGB(0, 0, 255);
+    label.Color = kWhite;
+    const SIZE size = label.TextExtent(label.Caption());
+    label.SetBounds(0, 0, size.cx, size.cy);
+    BindLink(label, dialog, content.NameLinks[i]);
+  }
+  DonateButton.SetCaption(std::string(content.DonateCaption));
+  DonateButton.SetBounds(362, 170, 100, 25);
+  const TLink donate = content.DonateLink;
+  DonateButton.OnClick = [&dialog, donate] { OpenLink(dialog.Handle(), donate); };
+}
+
+void TAboutPage::PlaceNameLabels() {
+  // Each label covers the maker's name in its line of the about text, so that the
+  // name reads as a link.
+  if (!FContent) return;
+  for (std::size_t i = 0; i < Names.size(); ++i) {
+    const int line = FContent->NameLines[i];
+    const std::string_view text = FContent->Lines[static_cast<std::size_t>(line)];
+    const std::size_t at = text.find(FContent->MakerName);
+    const int column = static_cast<int>(Widen(text.substr(0, at == std::string_view::npos ? 0 : at)).size());
+    const POINT pos = Text.CharPos(line, column);
+    Names[i].SetBounds(Text.Left() + pos.x, Text.Top() + pos.y, Names[i].Width(), Names[i].Height());
+  }
+}
+
+} // namespace winui
