@@ -66,6 +66,7 @@ void TLineSaverWindow::OnDrawTick() {
 }
 
 void TLineSaverWindow::DrawBurst() {
+  if (!HandleAllocated()) return; // destroyed with its host: no window, nothing to draw on
   winui::WindowDc canvas(Handle());
   winui::SelectObjectScope clearBrush(canvas.get(), GetStockObject(NULL_BRUSH));
   if (FScreenUnder) {
