@@ -75,6 +75,11 @@ BRENLOW_ADDRESSES = {
     **GERMAN_TIPS,
 }
 
+# The player's control bar: its logo opens the player's page.
+PLAYER_ADDRESSES = {
+    "PlayerPage": f"{_EN}/software/mirandel/",
+}
+
 # The address that Sunmere's info picture prints.
 SUNMERE_INFO_ADDRESS = SUNMERE_ADDRESSES["InfoPicture"].split("//")[1].rstrip("/")
 
@@ -88,6 +93,7 @@ ROLE_NOTES = {
     "MoreScreenSavers": "Links, first text line: more screen savers",
     "MoreFreePrograms": "Links, second text line: more free programs",
     "Donation": "the donation button",
+    "PlayerPage": "the player's page, opened by the control bar's logo",
     "TipsBanner": "Tips, the program banner at the top",
     "TipsLowerLeft": "Tips, lower left",
     "TipsLowerMiddle": "Tips, lower middle",
@@ -167,3 +173,5 @@ def write_headers():
         "Web addresses of the Calderra build, by link role.", CALDERRA_ADDRESSES))
     write("linesaver/data/Addresses.h", addresses_header(
         "Web addresses of Brenlow's links dialog, by link role.", BRENLOW_ADDRESSES))
+    write("player/data/Addresses.h", addresses_header(
+        "Web addresses of the player, by link role.", PLAYER_ADDRESSES))

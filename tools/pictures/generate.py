@@ -3,7 +3,7 @@
 
     /usr/bin/python3 tools/pictures/generate.py [group ...]
 
-Groups: calderra, sunmere, icons, panels, headers, sheet (default: all of them, in that order).
+Groups: calderra, sunmere, icons, player, panels, headers, sheet (default: all of them, in that order).
 The contact sheet of every picture goes to build/pictures/contact-sheet.png.
 """
 import os
@@ -40,6 +40,11 @@ def icons():
     emblems.make_icons()
 
 
+def player():
+    import emblems
+    emblems.make_player_pictures()
+
+
 def panels():
     import emblems
     import panels as p
@@ -57,7 +62,7 @@ def sheet():
     print("contact sheet:", contact.make())
 
 
-GROUPS = {"calderra": calderra, "sunmere": sunmere, "icons": icons, "panels": panels,
+GROUPS = {"calderra": calderra, "sunmere": sunmere, "icons": icons, "player": player, "panels": panels,
           "headers": headers, "sheet": sheet}
 
 
