@@ -157,7 +157,7 @@ void ControlBar::ShowPreviewSize(int clientWidth, int clientHeight) {
 }
 
 void ControlBar::OnLogoClick() {
-  ShellExecuteA(Handle(), "open", Addresses::PlayerPage, nullptr, nullptr, SW_SHOW);
+  ShellExecuteA(Handle(), "open", Addresses::BarLogo, nullptr, nullptr, SW_SHOW);
   Logo.SetVisible(false);
   for (winui::TButton* b : {&NudgeRightButton, &NudgeLeftButton, &NudgeUpButton, &NudgeDownButton})
     b->SetVisible(true);

@@ -1,7 +1,8 @@
-// The web addresses of the three builds: every build's header names the same roles in one
+// The web addresses of the builds: every build's header names its roles in one
 // namespace, so they are read here as text and compared role by role.
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,11 @@ const Addresses& Brenlow() {
   return a;
 }
 
+const Addresses& Mirandel() {
+  static const Addresses a = ReadAddresses("player/data/Addresses.h");
+  return a;
+}
+
 TEST(LinkAddresses, EachBuildNamesItsRoles) {
   const char* photo[] = {"MakerHome", "FurtherSite", "InfoPicture", "SiteA", "SiteB", "SiteC",
                          "MoreScreenSavers", "MoreFreePrograms", "Donation", "TipsBanner",
@@ -51,11 +57,15 @@ TEST(LinkAddresses, EachBuildNamesItsRoles) {
                          "Donation", "TipsBanner", "TipsLowerLeft", "TipsLowerMiddle", "TipsLowerRight"};
   for (const char* role : lines) EXPECT_TRUE(Brenlow().count(role)) << role;
   EXPECT_EQ(Brenlow().size(), 11u);
+  const char* player[] = {"MakerHome", "BarLogo", "BookProject", "Gallery1", "Gallery2",
+                          "OtherProgram", "Gallery3", "Gallery4", "Donation"};
+  for (const char* role : player) EXPECT_TRUE(Mirandel().count(role)) << role;
+  EXPECT_EQ(Mirandel().size(), 9u);
 }
 
 TEST(LinkAddresses, AllLieUnderTheMakersReservedDomain) {
   const std::regex web(R"(https://([a-z0-9-]+\.)*orvanto\.example/[A-Za-z0-9/._-]*)");
-  for (const Addresses* build : {&Sunmere(), &Calderra(), &Brenlow()})
+  for (const Addresses* build : {&Sunmere(), &Calderra(), &Brenlow(), &Mirandel()})
     for (const auto& [role, url] : *build) EXPECT_TRUE(std::regex_match(url, web)) << role << " " << url;
 }
 
@@ -78,6 +88,27 @@ TEST(LinkAddresses, SharedAndOwnAddressesFollowTheRoles) {
                           {"TipsLowerLeft", true},    {"TipsLowerMiddle", true},
                           {"TipsLowerRight", true}};
   for (const auto& r : brenlow) EXPECT_EQ(Brenlow().at(r.Role) == Sunmere().at(r.Role), r.SameAsSunmere) << r.Role;
+}
+
+TEST(LinkAddresses, PlayerSharesTheEnglishPagesAndOpensADifferentPageForEachRole) {
+  // The player is an English build: its pages that the other builds also link to are Calderra's.
+  struct Shared {
+    const char* PlayerRole;
+    const char* CalderraRole;
+  };
+  const Shared shared[] = {{"MakerHome", "MakerHome"},    {"BarLogo", "TipsBanner"},
+                           {"Gallery1", "InfoPicture"},   {"Gallery2", "TipsLowerLeft"},
+                           {"Gallery3", "TipsLowerRight"}};
+  for (const auto& r : shared) EXPECT_EQ(Mirandel().at(r.PlayerRole), Calderra().at(r.CalderraRole)) << r.PlayerRole;
+
+  // Its own pages appear in no other build.
+  for (const char* role : {"BookProject", "OtherProgram", "Gallery4", "Donation"})
+    for (const Addresses* build : {&Sunmere(), &Calderra(), &Brenlow()})
+      for (const auto& [other, url] : *build) EXPECT_NE(Mirandel().at(role), url) << role << " and " << other;
+
+  // No two of its roles share a page (the maker's name and the picture beside it are one role).
+  std::set<std::string> pages;
+  for (const auto& [role, url] : Mirandel()) EXPECT_TRUE(pages.insert(url).second) << role << " " << url;
 }
 
 } // namespace

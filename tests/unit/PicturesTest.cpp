@@ -1,5 +1,6 @@
-// The committed pictures, photos and icons of the three savers: each file is read as the
+// The committed pictures, photos and icons of the savers and the player: each file is read as the
 // programs and Windows read it and checked against the format that its role requires.
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "../../framework/pictures/LinksAreas.h"
 #include "../../framework/pictures/TipsAreas.h"
+#include "../../player/data/LinksAreas.h"
 #include "JpegCodec.h"
 #include "PictureFiles.h"
 
@@ -98,6 +100,7 @@ const JpegCase kDialogPictures[] = {
     {"photosaver/Calderra/tips.jpg", 486, 313, Process::Baseline},
     {"photosaver/Sunmere/logo.jpg", 100, 100, Process::Progressive},
     {"linesaver/data/award.jpg", 120, 120, Process::Progressive},
+    {"player/data/links.jpg", PlayerLinksAreas::PictureWidth, PlayerLinksAreas::PictureHeight, Process::Baseline},
 };
 
 void ExpectJpeg(const JpegCase& c, bool photo) {
@@ -187,6 +190,95 @@ TEST(Pictures, GreyLogoIsAnUncompressedFourBitBitmapOfSixteenGreys) {
   EXPECT_GE(used_levels.size(), 6u);
 }
 
+// ---- bitmaps ------------------------------------------------------------------------------
+
+struct BitmapCase {
+  const char* Path;
+  int Width;
+  int Height;
+  unsigned Bits;
+};
+
+struct Rgb {
+  int R, G, B;
+};
+
+// Uncompressed, bottom-up, the palette that the depth needs right after the header, and the
+// pixel rows filling the rest of the file exactly. Returns the colours of the pixels' palette
+// entries (or of the pixels themselves at 24 bits), one entry per distinct colour used.
+std::vector<Rgb> ExpectBitmap(const BitmapCase& c) {
+  SCOPED_TRACE(c.Path);
+  const auto d = ReadFile(c.Path);
+  if (d.size() < 54) {
+    ADD_FAILURE() << "missing or too short";
+    return {};
+  }
+  EXPECT_EQ(d[0], 'B');
+  EXPECT_EQ(d[1], 'M');
+  EXPECT_EQ(U32(d, 2), d.size());
+  EXPECT_EQ(U32(d, 14), 40u);
+  EXPECT_EQ(I32(d, 18), c.Width);
+  EXPECT_EQ(I32(d, 22), c.Height);
+  EXPECT_EQ(U16(d, 26), 1u);
+  EXPECT_EQ(U16(d, 28), c.Bits);
+  EXPECT_EQ(U32(d, 30), 0u);
+  const std::size_t entries = c.Bits <= 8 ? (1u << c.Bits) : 0u;
+  const std::uint32_t used = U32(d, 46);
+  EXPECT_TRUE(used == entries || used == 0);
+  const std::size_t pixels = U32(d, 10);
+  EXPECT_EQ(pixels, 54 + 4 * entries);
+  const std::size_t stride = (static_cast<std::size_t>(c.Width) * c.Bits + 31) / 32 * 4;
+  if (pixels > d.size() || d.size() - pixels != stride * c.Height) {
+    ADD_FAILURE() << "the pixel rows do not fill the file";
+    return {};
+  }
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < c.Height; ++y)
+    for (int x = 0; x < c.Width; ++x) {
+      const std::size_t row = pixels + static_cast<std::size_t>(y) * stride;
+      std::size_t at;
+      if (c.Bits == 24) {
+        at = row + 3 * static_cast<std::size_t>(x);
+      } else {
+        const unsigned index = c.Bits == 4 ? (d[row + x / 2] >> (x % 2 ? 0 : 4)) & 15 : d[row + x];
+        at = 54 + 4 * static_cast<std::size_t>(index);
+      }
+      seen.insert(static_cast<std::uint32_t>(d[at] | d[at + 1] << 8 | d[at + 2] << 16));
+    }
+  std::vector<Rgb> colours;
+  for (std::uint32_t v : seen) colours.push_back({static_cast<int>(v >> 16), static_cast<int>(v >> 8 & 255),
+                                                  static_cast<int>(v & 255)});
+  return colours;
+}
+
+bool IsGrey(const Rgb& c) { return c.R == c.G && c.G == c.B; }
+
+TEST(Pictures, BitmapsHaveTheirSizeDepthAndPalette) {
+  const BitmapCase grey{"framework/pictures/logo-grey.bmp", 100, 100, 4};
+  const BitmapCase about{"player/data/about-logo.bmp", 100, 100, 4};
+  const BitmapCase bar{"player/data/logo.bmp", 88, 31, 24};
+
+  for (const Rgb& c : ExpectBitmap(grey)) EXPECT_TRUE(IsGrey(c));
+
+  // The about box's 16-colour logo is in the maker's colours: a dark blue and an orange on white.
+  const auto aboutColours = ExpectBitmap(about);
+  EXPECT_GE(aboutColours.size(), 8u);
+  bool white = false, blue = false, orange = false;
+  for (const Rgb& c : aboutColours) {
+    white |= c.R > 245 && c.G > 245 && c.B > 245;
+    blue |= c.B > c.R + 40 && c.R < 60;
+    orange |= c.R > 200 && c.G > 90 && c.G < 160 && c.B < 80;
+  }
+  EXPECT_TRUE(white);
+  EXPECT_TRUE(blue);
+  EXPECT_TRUE(orange);
+
+  // The bar's logo is true-colour artwork, not a flat fill.
+  const auto barColours = ExpectBitmap(bar);
+  EXPECT_GE(barColours.size(), 64u);
+  EXPECT_FALSE(std::all_of(barColours.begin(), barColours.end(), IsGrey));
+}
+
 // ---- icons --------------------------------------------------------------------------------
 
 struct IconCase {
@@ -199,6 +291,7 @@ TEST(Pictures, IconsHoldTheirImagesIn256Colours) {
       {"photosaver/Sunmere/Sunmere.ico", {32, 16}},
       {"photosaver/Calderra/Calderra.ico", {32}},
       {"linesaver/data/Brenlow.ico", {32, 16}},
+      {"player/data/Mirandel.ico", {32, 16}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path);
@@ -277,6 +370,23 @@ TEST(Pictures, TipsAreasLieApartOnTheGermanTipsPicture) {
   EXPECT_LE(Banner.Bottom(), LowerLeft.Top);
   EXPECT_LE(LowerLeft.Right(), LowerMiddle.Left);
   EXPECT_LE(LowerMiddle.Right(), LowerRight.Left);
+}
+
+TEST(Pictures, PlayerLinksAreasLieInTwoRowsOfThree) {
+  using namespace PlayerLinksAreas;
+  picture_files::ExpectAreasFit("player links", PictureWidth, PictureHeight,
+                                {{"UpperLeft", UpperLeft}, {"UpperMiddle", UpperMiddle}, {"UpperRight", UpperRight},
+                                 {"LowerLeft", LowerLeft}, {"LowerMiddle", LowerMiddle}, {"LowerRight", LowerRight}});
+  const TPictureArea rows[2][3] = {{UpperLeft, UpperMiddle, UpperRight}, {LowerLeft, LowerMiddle, LowerRight}};
+  for (const auto& row : rows) {
+    for (const auto& a : row) EXPECT_EQ(a.Top, row[0].Top);
+    EXPECT_LE(row[0].Right(), row[1].Left);
+    EXPECT_LE(row[1].Right(), row[2].Left);
+  }
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LE(rows[0][i].Bottom(), rows[1][i].Top);
+    EXPECT_EQ(rows[0][i].Left, rows[1][i].Left);
+  }
 }
 
 } // namespace

@@ -14,17 +14,18 @@ SECTIONS = [
     ("Calderra photos", [f"photosaver/Calderra/photo{n}.jpg" for n in range(110, 122)], 4, 300),
     ("Dialog pictures", ["framework/pictures/links.jpg", "framework/pictures/tips.jpg",
                          "photosaver/Calderra/tips.jpg", "photosaver/Sunmere/info.jpg",
-                         "photosaver/Calderra/info.jpg"], 3, 486),
+                         "photosaver/Calderra/info.jpg", "player/data/links.jpg"], 3, 486),
     ("Logos and badge", ["photosaver/Sunmere/logo.jpg", "framework/pictures/logo-grey.bmp",
-                         "linesaver/data/award.jpg"], 3, 120),
+                         "linesaver/data/award.jpg", "player/data/about-logo.bmp", "player/data/logo.bmp"], 5, 120),
     ("Icons (enlarged 6x)", ["photosaver/Sunmere/Sunmere.ico", "photosaver/Calderra/Calderra.ico",
-                             "linesaver/data/Brenlow.ico"], 3, 300),
+                             "linesaver/data/Brenlow.ico", "player/data/Mirandel.ico"], 4, 300),
 ]
 
 AREA_OVERLAYS = {
     "framework/pictures/links.jpg": data.LINKS_AREAS,
     "framework/pictures/tips.jpg": data.TIPS_AREAS,
     "photosaver/Calderra/tips.jpg": data.CALDERRA_TIPS_AREAS,
+    "player/data/links.jpg": data.PLAYER_LINKS_AREAS,
 }
 
 

@@ -1,4 +1,4 @@
-"""The click areas over the Links and Tips pictures and the web addresses of each build.
+"""The click areas over the dialog pictures and the web addresses of each build.
 
 The pictures are drawn from these tables and the headers that the dialogs compile are
 written from them, so a banner and its click area cannot drift apart.
@@ -28,6 +28,17 @@ CALDERRA_TIPS_AREAS = {  # Calderra's English Tips picture: each lower area is h
     "Banner": (8, 8, 470, 118),
     "LowerLeft": (0, 134, 243, 179),
     "LowerRight": (243, 134, 243, 179),
+}
+
+# The player's about box: six cards in two rows of three under a title strip.
+PLAYER_LINKS_SIZE = (486, 313)
+PLAYER_LINKS_AREAS = {
+    "UpperLeft": (8, 46, 150, 125),
+    "UpperMiddle": (168, 46, 150, 125),
+    "UpperRight": (328, 46, 150, 125),
+    "LowerLeft": (8, 180, 150, 125),
+    "LowerMiddle": (168, 180, 150, 125),
+    "LowerRight": (328, 180, 150, 125),
 }
 
 # Web addresses by link role. The maker is fictional: every address lies under the
@@ -75,9 +86,16 @@ BRENLOW_ADDRESSES = {
     **GERMAN_TIPS,
 }
 
-# The player's control bar: its logo opens the player's page.
-PLAYER_ADDRESSES = {
-    "PlayerPage": f"{_EN}/software/mirandel/",
+MIRANDEL_ADDRESSES = {  # the player is English: it shares the English pages with Calderra
+    "MakerHome": CALDERRA_ADDRESSES["MakerHome"],
+    "BarLogo": CALDERRA_ADDRESSES["TipsBanner"],
+    "BookProject": f"{_EN}/books/light-and-land/",
+    "Gallery1": CALDERRA_ADDRESSES["InfoPicture"],
+    "Gallery2": CALDERRA_ADDRESSES["TipsLowerLeft"],
+    "OtherProgram": f"{_EN}/software/tessara/",
+    "Gallery3": CALDERRA_ADDRESSES["TipsLowerRight"],
+    "Gallery4": f"{_EN}/gallery/morning-mist/",
+    "Donation": f"{_EN}/donate/",
 }
 
 # The address that Sunmere's info picture prints.
@@ -93,11 +111,17 @@ ROLE_NOTES = {
     "MoreScreenSavers": "Links, first text line: more screen savers",
     "MoreFreePrograms": "Links, second text line: more free programs",
     "Donation": "the donation button",
-    "PlayerPage": "the player's page, opened by the control bar's logo",
     "TipsBanner": "Tips, the program banner at the top",
     "TipsLowerLeft": "Tips, lower left",
     "TipsLowerMiddle": "Tips, lower middle",
     "TipsLowerRight": "Tips, lower right",
+    "BarLogo": "the control bar's logo: the player's own page",
+    "BookProject": "Links, upper left: the maker's book project",
+    "Gallery1": "Links, upper middle: a photo gallery",
+    "Gallery2": "Links, upper right: a second photo gallery",
+    "OtherProgram": "Links, lower left: another program of the maker",
+    "Gallery3": "Links, lower middle: a third photo gallery",
+    "Gallery4": "Links, lower right: a fourth photo gallery",
 }
 
 AREA_NOTES = {
@@ -114,17 +138,26 @@ AREA_NOTES = {
     "LowerRight": "lower right tip",
 }
 
+PLAYER_AREA_NOTES = {
+    "UpperLeft": "upper row, left: the book project",
+    "UpperMiddle": "upper row, middle: the first photo gallery",
+    "UpperRight": "upper row, right: the second photo gallery",
+    "LowerLeft": "lower row, left: another program",
+    "LowerMiddle": "lower row, middle: the third photo gallery",
+    "LowerRight": "lower row, right: the fourth photo gallery",
+}
+
 GENERATED = "// Written by tools/pictures/generate.py headers; change the tables there, not here.\n"
 
 
-def areas_header(title, namespace, areas, include, size):
+def areas_header(title, namespace, areas, include, size, notes=AREA_NOTES):
     lines = ["#pragma once", f"// {title}", GENERATED.rstrip(), f'#include "{include}"', "",
              f"namespace {namespace} {{", "",
              "// the picture that the areas lie on",
              f"inline constexpr int PictureWidth = {size[0]};",
              f"inline constexpr int PictureHeight = {size[1]};", ""]
     for name, (x, y, w, h) in areas.items():
-        lines.append(f"// {AREA_NOTES[name]}")
+        lines.append(f"// {notes[name]}")
         lines.append(f"inline constexpr TPictureArea {name}{{{x}, {y}, {w}, {h}}};")
     lines += ["", f"}} // namespace {namespace}", ""]
     return "\n".join(lines)
@@ -173,5 +206,9 @@ def write_headers():
         "Web addresses of the Calderra build, by link role.", CALDERRA_ADDRESSES))
     write("linesaver/data/Addresses.h", addresses_header(
         "Web addresses of Brenlow's links dialog, by link role.", BRENLOW_ADDRESSES))
+    write("player/data/LinksAreas.h", areas_header(
+        "Click areas over the Links picture of the player's about box (links.jpg, 486 x 313).",
+        "PlayerLinksAreas", PLAYER_LINKS_AREAS, "../../framework/pictures/PictureArea.h", PLAYER_LINKS_SIZE,
+        PLAYER_AREA_NOTES))
     write("player/data/Addresses.h", addresses_header(
-        "Web addresses of the player, by link role.", PLAYER_ADDRESSES))
+        "Web addresses of Mirandel's control bar logo and about box, by link role.", MIRANDEL_ADDRESSES))

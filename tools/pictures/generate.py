@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Makes every committed picture, icon and click-area header of the three savers.
+"""Makes every committed picture, icon and click-area header of the three savers and the player.
 
     /usr/bin/python3 tools/pictures/generate.py [group ...]
 
@@ -41,8 +41,9 @@ def icons():
 
 
 def player():
-    import emblems
-    emblems.make_player_pictures()
+    import player as p
+    p.make_icon()
+    p.make_pictures()
 
 
 def panels():

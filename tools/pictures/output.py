@@ -1,4 +1,4 @@
-"""Writers for the committed formats: JFIF JPEG (baseline or progressive), 4-bit grey BMP, ICO."""
+"""Writers for the committed formats: JFIF JPEG (baseline or progressive), BMP (4 and 24 bits), ICO."""
 import io
 import os
 import struct
@@ -25,28 +25,54 @@ def save_jpeg(img, rel, progressive, quality=88):
     return out
 
 
+def _save_bmp(rel, w, h, bits, rows, palette=b""):
+    """Uncompressed bottom-up bitmap; rows are the packed pixel rows, top row first."""
+    stride = ((w * bits + 31) // 32) * 4
+    pixels = b"".join(r.ljust(stride, b"\0") for r in reversed(rows))
+    colours = len(palette) // 4
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, bits, 0, len(pixels), 3780, 3780, colours, colours)
+    offset = 14 + len(info) + len(palette)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    out = path(rel)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "wb") as f:
+        f.write(head + info + palette + pixels)
+    return out
+
+
+def _nibble_rows(idx):
+    rows = []
+    for row in idx:
+        if len(row) % 2:
+            row = np.append(row, 0)
+        rows.append(((row[0::2] << 4) | row[1::2]).astype(np.uint8).tobytes())
+    return rows
+
+
 def save_grey_bmp4(img, rel):
     """Uncompressed 4 bits per pixel bitmap with a palette of 16 grey levels (0, 17, .. 255)."""
     a = np.asarray(img.convert("L"), np.float32)
     h, w = a.shape
     idx = np.clip(np.round(a / 17.0), 0, 15).astype(np.uint8)
-    stride = ((w * 4 + 31) // 32) * 4
-    rows = []
-    for y in range(h - 1, -1, -1):  # bottom-up
-        row = idx[y]
-        if w % 2:
-            row = np.append(row, 0)
-        packed = (row[0::2] << 4) | row[1::2]
-        rows.append(packed.tobytes().ljust(stride, b"\0"))
-    pixels = b"".join(rows)
     palette = b"".join(struct.pack("<BBBB", g * 17, g * 17, g * 17, 0) for g in range(16))
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 4, 0, len(pixels), 3780, 3780, 16, 16)
-    offset = 14 + len(info) + len(palette)
-    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    out = path(rel)
-    with open(out, "wb") as f:
-        f.write(head + info + palette + pixels)
-    return out
+    return _save_bmp(rel, w, h, 4, _nibble_rows(idx), palette)
+
+
+def save_colour_bmp4(img, rel, colours):
+    """Uncompressed 4 bits per pixel bitmap; each pixel takes the nearest of 16 given colours."""
+    assert len(colours) == 16
+    a = np.asarray(img.convert("RGB"), np.float32)
+    pal = np.array(colours, np.float32)
+    idx = np.argmin(((a[:, :, None, :] - pal[None, None]) ** 2).sum(-1), axis=2).astype(np.uint8)
+    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in colours)
+    return _save_bmp(rel, a.shape[1], a.shape[0], 4, _nibble_rows(idx), palette)
+
+
+def save_bmp24(img, rel):
+    """Uncompressed 24 bits per pixel bitmap (rows of blue, green, red)."""
+    a = np.asarray(img.convert("RGB"), np.uint8)
+    rows = [a[y, :, ::-1].tobytes() for y in range(a.shape[0])]
+    return _save_bmp(rel, a.shape[1], a.shape[0], 24, rows)
 
 
 def save_bmp24(img, rel):

@@ -1,4 +1,4 @@
-"""Small photographs of two further photo sets of the maker, for Calderra's Tips picture."""
+"""Small photographs of further photo sets of the maker, for the Tips and the player's Links pictures."""
 import hashlib
 import os
 from functools import lru_cache
@@ -35,6 +35,20 @@ def desert(seed, sky, look):
     alb = L.rgb("#cf9158")[None, None] * (0.9 + 0.15 * L.fbm(u, v, 40, 4, seed + 2))[..., None]
     t = Terrain(h.astype(np.float32), alb.astype(np.float32), cell)
     cam = Camera(2048, 100, L.ground(h, 2048, 100, cell) + 40, fov=58, horizon=0.45)
+    return L.render(SIZE, sky, cam, look, t, seed)
+
+
+def hills(seed, sky, look, relief=900, mist=90):
+    cell = 12.0
+    u, v = L.grid(L.N)
+    h = L.fbm(u, v, 3, 7, seed, gain=0.5) * relief + 350
+    h = h + L.fbm(u, v, 160, 2, seed + 1) * 9  # tree crowns
+    alb = L.forest_mix(seed + 2, ["#1e3219", "#2a4020", "#3b4d26"])
+    t = Terrain(h.astype(np.float32), alb, cell)
+    cz = 300.0 + seed % 7 * 500
+    floor = L.ground(h, 6000, cz, cell)
+    cam = Camera(6000, cz, floor + 260, fov=58, horizon=0.46)
+    look.valley_mist, look.mist_level, look.mist_depth = 0.6, floor - 90, mist
     return L.render(SIZE, sky, cam, look, t, seed)
 
 
@@ -78,3 +92,17 @@ def desert_light():
                sun_glow=1.2, cloud_cover=0.2, cloud_colour="#ffb78a", cloud_shadow="#5b4660")
     look = Look(fog_distance=9000, extra={"far": 12000.0, "ambient": 0.7})
     return (desert(211, dawn, look), desert(212, noon, look), desert(213, dusk, look))
+
+
+@cached
+def morning_mist():
+    dawn = Sky(zenith="#7f93b4", horizon="#f3d9bd", sun_colour="#ffd9a8", sun_azimuth=-60, sun_elevation=16,
+               sun_glow=1.0, cloud_cover=0.15, cloud_colour="#f6e1cc")
+    grey = Sky(zenith="#8c9aa6", horizon="#e4e5e2", sun_colour="#fff1dc", sun_azimuth=30, sun_elevation=14,
+               sun_glow=0.5, cloud_cover=0.35, cloud_colour="#eef0ee")
+    gold = Sky(zenith="#5f7fa8", horizon="#f6cf98", sun_colour="#ffc47a", sun_azimuth=60, sun_elevation=13,
+               sun_glow=1.3, cloud_cover=0.2, cloud_colour="#ffd6a6", cloud_shadow="#6d6577")
+    def look():
+        return Look(fog_distance=11000, grain=0.012, contrast=1.02, saturation=0.95, extra={"ambient": 1.0})
+    return (hills(229, dawn, look(), relief=1000), hills(222, grey, look(), relief=900),
+            hills(226, gold, look(), relief=1100))
