@@ -36,6 +36,10 @@ std::optional<std::uint32_t> IntervalForChoice(std::int32_t index) {
   return kIntervalChoices[static_cast<std::size_t>(index)].Ms;
 }
 
+std::uint32_t IntervalAfterChoice(std::int32_t index, std::uint32_t current) {
+  return IntervalForChoice(index).value_or(current);
+}
+
 std::optional<Size> SizeForChoice(std::int32_t index) {
   if (index < 1 || static_cast<std::size_t>(index) > kSizeChoices.size()) return std::nullopt;
   return kSizeChoices[static_cast<std::size_t>(index) - 1].ClientSize;

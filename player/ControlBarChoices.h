@@ -25,6 +25,10 @@ extern const std::array<IntervalChoice, 15> kIntervalChoices;
 // The interval of item index; none for -1 or any index outside 0 to 14.
 std::optional<std::uint32_t> IntervalForChoice(std::int32_t index);
 
+// The change timer's interval after the interval choice changed to index: the item's
+// interval, or current when no item is selected.
+std::uint32_t IntervalAfterChoice(std::int32_t index, std::uint32_t current);
+
 struct SizeChoice {
   const char* Text;
   Size ClientSize;

@@ -51,18 +51,24 @@ AddedFiles FilesToAdd(const std::string& path, const ExistsTest& exists,
   return added;
 }
 
+DroppedFile DroppedFileAdds(const std::string& name, const ExistsTest& exists,
+                            const LineReader& readLines) {
+  DroppedFile dropped;
+  const FileKind kind = FileKindOf(name);
+  if ((kind != FileKind::Saver && kind != FileKind::Playlist) || !exists(name)) return dropped;
+  dropped.IsSaver = kind == FileKind::Saver;
+  dropped.Savers = dropped.IsSaver ? std::vector<std::string>{name} : SaversInLines(readLines(name), exists);
+  return dropped;
+}
+
 std::vector<std::string> FilesFromFolder(const std::string& folder,
                                          const std::vector<std::string>& names,
                                          const ExistsTest& exists, const LineReader& readLines) {
+  // A listed name counts as a dropped one would: wallpaper playlists are ignored.
   std::vector<std::string> added;
   for (const auto& full : FolderEntries(folder, names)) {
-    const FileKind kind = FileKindOf(full);
-    if (kind == FileKind::Saver && exists(full)) {
-      added.push_back(full);
-    } else if (kind == FileKind::Playlist && exists(full)) {
-      const auto savers = SaversInLines(readLines(full), exists);
-      added.insert(added.end(), savers.begin(), savers.end());
-    }
+    const auto savers = DroppedFileAdds(full, exists, readLines).Savers;
+    added.insert(added.end(), savers.begin(), savers.end());
   }
   return added;
 }

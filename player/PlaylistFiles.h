@@ -2,6 +2,7 @@
 // The two playlist formats (.spls: one saver path per line; .scfg: a five-line head
 // with the desktop window's place, size and change interval, then the savers), the
 // readers that pick savers out of their lines and the save dialog's two set-ups.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@ struct WallpaperHead {
   std::int32_t Width = 320;        // line 2: client width of the player window
   std::int32_t Height = 240;       // line 3: client height
   std::int32_t IntervalIndex = 2;  // line 4: -1 when no interval is chosen
+  friend bool operator==(const WallpaperHead&, const WallpaperHead&) = default;
 };
 
 inline constexpr std::size_t kWallpaperHeadLines = 5;
@@ -53,6 +55,16 @@ struct AddedFiles {
 };
 AddedFiles FilesToAdd(const std::string& path, const ExistsTest& exists,
                       const LineReader& readLines);
+
+// What one dropped name brings: an existing saver itself (IsSaver: the player window
+// and the bar then select it and play), the existing savers of an existing playlist;
+// wallpaper playlists, folders and everything else nothing.
+struct DroppedFile {
+  std::vector<std::string> Savers;
+  bool IsSaver = false;
+};
+DroppedFile DroppedFileAdds(const std::string& name, const ExistsTest& exists,
+                            const LineReader& readLines);
 
 // What a folder's listed names bring ("Dir..."): each as folder + "\" + name; existing
 // savers, and the existing savers of existing playlists; wallpaper playlists ignored.
