@@ -273,10 +273,10 @@ void ControlBar::OnWindowPosChanging(winui::TMessage& m) { m.Result = 0; }
 void ControlBar::OnEnterSizeMove(winui::TMessage& m) { Inherited(m); }
 void ControlBar::OnMove(winui::TMessage& m) { Inherited(m); }
 void ControlBar::OnExitSizeMove(winui::TMessage& m) { Inherited(m); }
-// Dropped files: not yet taken; the drop is released.
+// A dropped saver joins the list and plays.
 void ControlBar::OnDropFiles(winui::TMessage& m) {
-  DragFinish(reinterpret_cast<HDROP>(m.WParam));
   m.Result = 0;
+  playlistWindow->TakeDrop(reinterpret_cast<HDROP>(m.WParam), PlaylistWindow::DropRole::PlaySavers);
 }
 
 } // namespace player

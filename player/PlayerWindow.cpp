@@ -4,6 +4,7 @@
 #include "ControlBar.h"
 #include "Handles.h"
 #include "PlayerCommands.h"
+#include "PlaylistWindow.h"
 
 #include <shellapi.h>
 
@@ -150,10 +151,10 @@ void PlayerWindow::Maximize() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
 // Snapping of the player window: not yet; the proposed place stands.
 void PlayerWindow::OnWindowPosChanging(winui::TMessage& m) { m.Result = 0; }
 
-// Dropped files: not yet taken; the drop is released.
+// A dropped saver joins the list and plays.
 void PlayerWindow::OnDropFiles(winui::TMessage& m) {
-  DragFinish(reinterpret_cast<HDROP>(m.WParam));
   m.Result = 0;
+  playlistWindow->TakeDrop(reinterpret_cast<HDROP>(m.WParam), PlaylistWindow::DropRole::PlaySavers);
 }
 
 } // namespace player

@@ -338,10 +338,10 @@ void PlaylistWindow::OnCloseWindow(winui::TCloseAction&) { controlBar->PlaylistB
 // Snapping of the playlist window: not yet; the proposed place stands.
 void PlaylistWindow::OnWindowPosChanging(winui::TMessage& m) { m.Result = 0; }
 
-// Dropped files: not yet taken; the drop is released.
+// Dropped files only join the list here.
 void PlaylistWindow::OnDropFiles(winui::TMessage& m) {
-  DragFinish(reinterpret_cast<HDROP>(m.WParam));
   m.Result = 0;
+  playlistWindow->TakeDrop(reinterpret_cast<HDROP>(m.WParam), PlaylistWindow::DropRole::AppendOnly);
 }
 
 } // namespace player

@@ -14,6 +14,8 @@
 #include "RadioButton.h"
 #include "Timer.h"
 
+#include <shellapi.h>
+
 #include <string>
 
 namespace player {
@@ -67,6 +69,13 @@ public:
   void OnNewClick();
   void OnSaveClick(const winui::TButton& sender);
 
+  // The dropped-files handling that the three windows share: savers and the savers of
+  // playlists appended in drop order; with PlaySavers each dropped saver is also
+  // selected and played. Releases the drop on every way out; a playlist that cannot be
+  // read ends the drop there with the file error.
+  enum class DropRole { AppendOnly, PlaySavers };
+  void TakeDrop(HDROP drop, DropRole role);
+
 private:
   void PlaceControls();
   void OnChangeTick();
@@ -77,10 +86,11 @@ private:
   void OnShowWindow();
   void OnCloseWindow(winui::TCloseAction& action);
   void OnSize(winui::TMessage& m);
-  // Saver actions, desktop-wallpaper buttons, snapping and dropped files: not yet.
-  void OnConfigureClick() {}
-  void OnRunClick() {}
-  void OnInstallClick() {}
+  // Saver actions (SaverActions.cpp).
+  void OnConfigureClick();
+  void OnRunClick();
+  void OnInstallClick();
+  // Desktop-wallpaper buttons and snapping: not yet.
   void OnWallpaperRunClick() {}
   void OnWallpaperCloseClick() {}
   void OnAutostartClick() {}
