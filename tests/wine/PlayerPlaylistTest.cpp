@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace winetest;
@@ -157,4 +158,92 @@ TEST_F(PlayerPlaylist, AnEntryDroppedBelowTheLastMovesToTheEndWithNoSelection) {
   Post(list, WM_LBUTTONUP, 0, EntryPoint(list, 6));
   ASSERT_TRUE(WaitUntil([&] { return run.Entries() == std::vector<std::string>{a, c, b}; }, 3000));
   EXPECT_EQ(run.Selected(), -1);
+}
+
+namespace {
+
+std::vector<HWND> ButtonsCalled(PlayerRun& run, const std::string& caption) {
+  std::vector<HWND> found;
+  for (HWND w : ProcessWindows(run.Process().Pid()))
+    if (WindowClass(w) == "Button" && GetAncestor(w, GA_ROOT) == run.Playlist() && WindowText(w) == caption)
+      found.push_back(w);
+  std::sort(found.begin(), found.end(), [](HWND a, HWND b) { return ScreenRectOf(a).left < ScreenRectOf(b).left; });
+  return found;
+}
+
+// Waits for the player's file dialog, types the name into it and presses its OK button.
+bool ChooseInFileDialog(PlayerRun& run, const std::string& fileName) {
+  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  if (!dialog) return false;
+  HWND edit = nullptr;
+  WaitUntil([&] {
+    for (HWND w : ProcessWindows(run.Process().Pid()))
+      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == dialog && IsWindowVisible(w)) {
+        edit = w;
+        return true;
+      }
+    return false;
+  }, 5000);
+  if (!edit) return false;
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
+}
+
+} // namespace
+
+TEST_F(PlayerPlaylist, SaveWritesThePlaylistUnderTheDefaultExtensionWithoutAsking) {
+  PlayerRun run("player-save-playlist");
+  const std::string a = Saver(run, "SaveA.scr");
+  Prepare(run, 0, {a, run.File("SaveA.scr")});
+  const std::string target = run.File("saved.spls");
+  WriteLinesTo(target, {"old contents", "to be replaced"});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  const auto saves = ButtonsCalled(run, "Save...");
+  ASSERT_EQ(saves.size(), 2u);
+  PostMessageA(saves[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, run.File("saved")));
+  EXPECT_TRUE(WaitUntil([&] { return ReadLinesOf(target) == std::vector<std::string>{a, a}; }, 5000));
+}
+
+TEST_F(PlayerPlaylist, WallpaperSaveWritesThePlacementHeadThenTheSavers) {
+  PlayerRun run("player-save-wallpaper");
+  const std::string a = Saver(run, "Wall.scr");
+  Prepare(run, 0, {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  const auto saves = ButtonsCalled(run, "Save...");
+  ASSERT_EQ(saves.size(), 2u);
+  const RECT client = ClientScreenRect(run.Player());
+
+  struct Case {
+    const char* Radio;
+    std::vector<std::string> Head;
+  };
+  const RECT frame = ScreenRectOf(run.Player());
+  const Case cases[] = {
+      {"Use player window's client area",
+       {std::to_string(client.left), std::to_string(client.top), std::to_string(client.right - client.left),
+        std::to_string(client.bottom - client.top)}},
+      {"Use player window",
+       {std::to_string(frame.left), std::to_string(frame.top), std::to_string(frame.right - frame.left),
+        std::to_string(frame.bottom - frame.top)}},
+      // No desktop shell window here: the whole workarea is recorded as nothing.
+      {"Use whole desktop workarea", {"0", "0", "0", "0"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Radio);
+    const auto radios = ButtonsCalled(run, c.Radio);
+    ASSERT_EQ(radios.size(), 1u);
+    SendMessageA(radios[0], BM_CLICK, 0, 0);
+    const std::string name = "desk" + std::to_string(++n);
+    PostMessageA(saves[1], BM_CLICK, 0, 0);
+    ASSERT_TRUE(ChooseInFileDialog(run, run.File(name)));
+    std::vector<std::string> expected = c.Head;
+    expected.push_back("0"); // "Change manually"
+    expected.push_back(a);
+    EXPECT_TRUE(WaitUntil([&] { return ReadLinesOf(run.File(name + ".scfg")) == expected; }, 5000));
+  }
 }
