@@ -13,18 +13,6 @@ namespace player {
 namespace {
 constexpr UINT kCountQuery = 0xFFFFFFFF;
 
-// The drop is the receiver's to release, whichever way the handling ends.
-class DropRelease {
-public:
-  explicit DropRelease(HDROP drop) : FDrop(drop) {}
-  ~DropRelease() { DragFinish(FDrop); }
-  DropRelease(const DropRelease&) = delete;
-  DropRelease& operator=(const DropRelease&) = delete;
-
-private:
-  HDROP FDrop;
-};
-
 std::string DroppedName(HDROP drop, UINT index) {
   const UINT length = DragQueryFileA(drop, index, nullptr, 0);
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
@@ -33,12 +21,12 @@ std::string DroppedName(HDROP drop, UINT index) {
 }
 } // namespace
 
-void PlaylistWindow::TakeDrop(HDROP drop, DropRole role) {
-  const DropRelease release(drop);
-  const UINT count = DragQueryFileA(drop, kCountQuery, nullptr, 0);
+void PlaylistWindow::TakeDrop(const winui::DropHandle& drop, DropRole role) {
+  // The paths go on in ANSI, as the list holds them.
+  const UINT count = DragQueryFileA(drop.get(), kCountQuery, nullptr, 0);
   for (UINT i = 0; i < count; ++i) {
     // An unreadable playlist throws from here: what earlier names added stays.
-    const DroppedFile dropped = DroppedFileAdds(DroppedName(drop, i), FileExists, winui::LoadLines);
+    const DroppedFile dropped = DroppedFileAdds(DroppedName(drop.get(), i), FileExists, winui::LoadLines);
     Append(dropped.Savers);
     if (dropped.IsSaver && role == DropRole::PlaySavers) {
       SetSelected(static_cast<int>(FList.Entries.size()) - 1);

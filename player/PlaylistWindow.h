@@ -5,6 +5,7 @@
 // on after the chosen change interval.
 #include "Button.h"
 #include "DialogForm.h"
+#include "DropHandle.h"
 #include "FileDialogs.h"
 #include "GroupBox.h"
 #include "ListBox.h"
@@ -13,8 +14,6 @@
 #include "PlaylistRules.h"
 #include "RadioButton.h"
 #include "Timer.h"
-
-#include <shellapi.h>
 
 #include <string>
 
@@ -71,10 +70,10 @@ public:
 
   // The dropped-files handling that the three windows share: savers and the savers of
   // playlists appended in drop order; with PlaySavers each dropped saver is also
-  // selected and played. Releases the drop on every way out; a playlist that cannot be
-  // read ends the drop there with the file error.
+  // selected and played. A playlist that cannot be read ends the drop there with the
+  // file error; the drop's owner releases it on every way out.
   enum class DropRole { AppendOnly, PlaySavers };
-  void TakeDrop(HDROP drop, DropRole role);
+  void TakeDrop(const winui::DropHandle& drop, DropRole role);
 
 private:
   void PlaceControls();
@@ -85,7 +84,7 @@ private:
   void OnDestroyWindow();
   void OnShowWindow();
   void OnCloseWindow(winui::TCloseAction& action);
-  void OnSize(winui::TMessage& m);
+  void OnSizeChanged(UINT kind, SIZE client);
   // Saver actions (SaverActions.cpp).
   void OnConfigureClick();
   void OnRunClick();
@@ -94,8 +93,8 @@ private:
   void OnWallpaperRunClick() {}
   void OnWallpaperCloseClick() {}
   void OnAutostartClick() {}
-  void OnWindowPosChanging(winui::TMessage& m);
-  void OnDropFiles(winui::TMessage& m);
+  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnFilesDropped(winui::DropHandle& drop);
 
   // The list box mirrors FList: entries in ANSI, shown in the list as they stand.
   Playlist Model();
