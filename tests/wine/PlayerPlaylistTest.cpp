@@ -309,3 +309,47 @@ TEST_F(PlayerPlaylist, APlaylistThatCannotBeOpenedShowsTheFileErrorAndAddsNothin
   EXPECT_EQ(run.Entries(), (std::vector<std::string>{a}));
   EXPECT_TRUE(run.Process().Running());
 }
+
+TEST_F(PlayerPlaylist, TheAutoAdvanceWrapsFromTheLastEntryToTheFirst) {
+  PlayerRun run("player-auto-advance");
+  const std::string a = Saver(run, "Wrap1.scr");
+  const std::string b = Saver(run, "Wrap2.scr");
+  // Every 3 seconds, starting on the last entry.
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "1", "1", "1", "0", "3"});
+  WriteLinesTo(run.File("myList.spls"), {a, b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  EXPECT_EQ(run.Selected(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 0; }, 6000));
+  EXPECT_EQ(WindowText(run.Player()), "Wrap1");
+  EXPECT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 6000));
+}
+
+TEST_F(PlayerPlaylist, WithChangeManuallyTheSaverNeverChangesByItself) {
+  PlayerRun run("player-manual");
+  const std::string a = Saver(run, "Manual1.scr");
+  const std::string b = Saver(run, "Manual2.scr");
+  Prepare(run, 0, {a, b}); // interval item 0
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  PumpMessages(6000);
+  EXPECT_EQ(run.Selected(), 0);
+  EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(PlayerPlaylist, AMaximisedPlayerWindowOpensMaximisedAndIsSavedSo) {
+  PlayerRun run("player-maximised");
+  const std::string a = Saver(run, "Max.scr");
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "0", "0", "1", "1", "1"});
+  WriteLinesTo(run.File("myList.spls"), {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(WaitUntil([&] { return IsZoomed(run.Player()) != FALSE; }, 5000));
+  ASSERT_TRUE(run.Close());
+  const auto lines = ReadLinesOf(run.File("config.cfg"));
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[16], "1");
+  EXPECT_EQ(lines[17], "1");
+}
