@@ -247,3 +247,109 @@ TEST_F(PlayerPlaylist, WallpaperSaveWritesThePlacementHeadThenTheSavers) {
     EXPECT_TRUE(WaitUntil([&] { return ReadLinesOf(run.File(name + ".scfg")) == expected; }, 5000));
   }
 }
+
+TEST_F(PlayerPlaylist, FileAddsBehindTheSelectedEntryAndLoadReplacesTheList) {
+  PlayerRun run("player-file-load");
+  const std::string a = Saver(run, "FileA.scr");
+  const std::string b = Saver(run, "FileB.scr");
+  const std::string c = Saver(run, "FileC.scr");
+  Prepare(run, 0, {a});
+  // A wallpaper playlist's head lines are no savers; a missing saver is skipped.
+  WriteLinesTo(run.File("list.scfg"), {"1", "2", "3", "4", "5", c, run.File("Gone.scr"), b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  const auto files = ButtonsCalled(run, "File...");
+  const auto loads = ButtonsCalled(run, "Load...");
+  ASSERT_EQ(files.size(), 1u);
+  ASSERT_EQ(loads.size(), 1u);
+
+  PostMessageA(files[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, b));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 2; }, 5000));
+  EXPECT_EQ(run.Entries(), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(run.Selected(), 0);
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1) << "File... with an entry selected plays nothing new";
+
+  PostMessageA(loads[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, run.File("list.scfg")));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries() == std::vector<std::string>{c, b}; }, 5000));
+  EXPECT_EQ(run.Selected(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return Runs() == 2; }, 5000));
+  EXPECT_EQ(WindowText(run.Player()), "FileC");
+}
+
+TEST_F(PlayerPlaylist, APlaylistThatCannotBeOpenedShowsTheFileErrorAndAddsNothing) {
+  PlayerRun run("player-locked-list");
+  const std::string a = Saver(run, "Lock.scr");
+  Prepare(run, 0, {a});
+  const std::string locked = run.File("locked.spls");
+  WriteLinesTo(locked, {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  winui::FileHandle hold(CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(hold);
+  const auto files = ButtonsCalled(run, "File...");
+  ASSERT_EQ(files.size(), 1u);
+  PostMessageA(files[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, locked));
+  HWND box = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  ASSERT_NE(box, nullptr);
+  std::string text;
+  WaitUntil([&] {
+    text.clear();
+    for (HWND w : ProcessWindows(run.Process().Pid()))
+      if (GetAncestor(w, GA_ROOT) == box) text += WindowClass(w) + ":" + WindowText(w) + "|";
+    return text.find("kann nicht") != std::string::npos;
+  }, 5000);
+  EXPECT_NE(text.find("locked.spls kann nicht"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+  EXPECT_EQ(run.Entries(), (std::vector<std::string>{a}));
+  EXPECT_TRUE(run.Process().Running());
+}
+
+TEST_F(PlayerPlaylist, TheAutoAdvanceWrapsFromTheLastEntryToTheFirst) {
+  PlayerRun run("player-auto-advance");
+  const std::string a = Saver(run, "Wrap1.scr");
+  const std::string b = Saver(run, "Wrap2.scr");
+  // Every 3 seconds, starting on the last entry.
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "1", "1", "1", "0", "3"});
+  WriteLinesTo(run.File("myList.spls"), {a, b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  EXPECT_EQ(run.Selected(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 0; }, 6000));
+  EXPECT_EQ(WindowText(run.Player()), "Wrap1");
+  EXPECT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 6000));
+}
+
+TEST_F(PlayerPlaylist, WithChangeManuallyTheSaverNeverChangesByItself) {
+  PlayerRun run("player-manual");
+  const std::string a = Saver(run, "Manual1.scr");
+  const std::string b = Saver(run, "Manual2.scr");
+  Prepare(run, 0, {a, b}); // interval item 0
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  PumpMessages(6000);
+  EXPECT_EQ(run.Selected(), 0);
+  EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(PlayerPlaylist, AMaximisedPlayerWindowOpensMaximisedAndIsSavedSo) {
+  PlayerRun run("player-maximised");
+  const std::string a = Saver(run, "Max.scr");
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "0", "0", "1", "1", "1"});
+  WriteLinesTo(run.File("myList.spls"), {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(WaitUntil([&] { return IsZoomed(run.Player()) != FALSE; }, 5000));
+  ASSERT_TRUE(run.Close());
+  const auto lines = ReadLinesOf(run.File("config.cfg"));
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[16], "1");
+  EXPECT_EQ(lines[17], "1");
+}
