@@ -14,3 +14,15 @@ public:
   using EClassLibError::EClassLibError;
 };
 } // namespace winui
+
+namespace winui {
+// A file that cannot be opened for reading, or created for writing.
+class EFOpenError : public EClassLibError {
+public:
+  using EClassLibError::EClassLibError;
+};
+class EFCreateError : public EClassLibError {
+public:
+  using EClassLibError::EClassLibError;
+};
+} // namespace winui

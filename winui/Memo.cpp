@@ -23,6 +23,15 @@ void TMemo::CreateParams(TControlParams& p) {
   if (Centered) p.Style |= ES_CENTER;
   if (!HideSelection) p.Style |= ES_NOHIDESEL;
   if (Border) p.ExStyle |= WS_EX_CLIENTEDGE;
+  if (VerticalScrollBar) p.Style |= WS_VSCROLL;
+}
+
+void TMemo::WndProc(TMessage& m) {
+  if (m.Msg == WM_LBUTTONDBLCLK && OnDblClick) {
+    OnDblClick();
+    return;
+  }
+  TControl::WndProc(m);
 }
 
 void TMemo::SetLines(std::vector<std::string> lines) {

@@ -17,7 +17,9 @@ public:
   bool Centered = true;
   bool Border = false;
   bool HideSelection = false;
+  bool VerticalScrollBar = false;
   COLORREF Color = RGB(255, 255, 255);
+  std::function<void()> OnDblClick;
   // Where the character at column column (counted in UTF-16 units) of a line is drawn,
   // in the memo's client coordinates; needs the window.
   POINT CharPos(int line, int column);
@@ -26,6 +28,7 @@ public:
 
 protected:
   void CreateParams(TControlParams& p) override;
+  void WndProc(TMessage& m) override;
 
 private:
   std::wstring Text() const;

@@ -3,7 +3,7 @@
 
     /usr/bin/python3 tools/pictures/generate.py [group ...]
 
-Groups: calderra, sunmere, icons, panels, headers, sheet (default: all of them, in that order).
+Groups: calderra, sunmere, icons, player, panels, headers, sheet (default: all of them, in that order).
 The contact sheet of every picture goes to build/pictures/contact-sheet.png.
 """
 import os
@@ -37,18 +37,20 @@ def sunmere():
 
 def icons():
     import emblems
-    import player
     emblems.make_icons()
-    player.make_icon()
+
+
+def player():
+    import player as p
+    p.make_icon()
+    p.make_pictures()
 
 
 def panels():
     import emblems
     import panels as p
-    import player
     emblems.make_logos()
     p.make_all()
-    player.make_pictures()
 
 
 def headers():
@@ -61,7 +63,7 @@ def sheet():
     print("contact sheet:", contact.make())
 
 
-GROUPS = {"calderra": calderra, "sunmere": sunmere, "icons": icons, "panels": panels,
+GROUPS = {"calderra": calderra, "sunmere": sunmere, "icons": icons, "player": player, "panels": panels,
           "headers": headers, "sheet": sheet}
 
 

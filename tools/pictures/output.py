@@ -75,6 +75,23 @@ def save_bmp24(img, rel):
     return _save_bmp(rel, a.shape[1], a.shape[0], 24, rows)
 
 
+def save_bmp24(img, rel):
+    """Uncompressed 24 bits per pixel bitmap, rows bottom-up."""
+    a = np.asarray(img.convert("RGB"), np.uint8)
+    h, w, _ = a.shape
+    stride = ((w * 24 + 31) // 32) * 4
+    rows = [a[y][:, ::-1].tobytes().ljust(stride, b"\0") for y in range(h - 1, -1, -1)]  # BGR
+    pixels = b"".join(rows)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+    offset = 14 + len(info)
+    head = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    out = path(rel)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "wb") as f:
+        f.write(head + info + pixels)
+    return out
+
+
 def quantise_256(rgba):
     """Reduces an RGBA picture to at most 256 colours plus a 1-bit transparency mask."""
     rgba = rgba.convert("RGBA")

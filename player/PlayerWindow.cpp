@@ -1,0 +1,158 @@
+#include "PlayerWindow.h"
+
+#include "Application.h"
+#include "ControlBar.h"
+#include "Handles.h"
+#include "MessageCrackers.h"
+#include "PlayerCommands.h"
+#include "PlaylistWindow.h"
+
+
+namespace player {
+
+PlayerWindow* playerWindow = nullptr;
+
+namespace {
+constexpr int kDesignClientWidth = 412;
+constexpr int kDesignClientHeight = 257;
+constexpr UINT kFirstStartDelayMs = 2000;
+constexpr UINT kResizeRestartMs = 500;
+constexpr UINT kAdoptPollMs = 50;
+constexpr COLORREF kPanelGreen = RGB(0, 128, 0);
+constexpr DWORD kPreviewCreationFlags = CREATE_NEW_PROCESS_GROUP | NORMAL_PRIORITY_CLASS;
+} // namespace
+
+BOOL CALLBACK QuitChildProc(HWND wnd, LPARAM) {
+  PostMessageA(wnd, WM_QUIT, 0, 0);
+  return TRUE;
+}
+
+PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
+  using winui::TAfter;
+  SetCaption("Orvanto's Mirandel");
+  BorderStyle = winui::bsSizeable;
+  FormStyle = winui::fsStayOnTop;
+  TForm::SetClientSize(kDesignClientWidth, kDesignClientHeight);
+  OnCreate = [this] { OnCreateWindow(); };
+  OnDestroy = [this] { OnDestroyWindow(); };
+  OnClose = [this](winui::TCloseAction& action) { OnCloseWindow(action); };
+
+  SaverPanel.Color = kPanelGreen;
+  SaverPanel.SetBounds(0, 0, kDesignClientWidth, kDesignClientHeight);
+
+  StartTimer.SetEnabled(false);
+  StartTimer.SetInterval(kFirstStartDelayMs);
+  StartTimer.SetOnTimer([this] { OnStartTick(); });
+
+  MessageMethod(winui::OnWindowPosChanging([this](WINDOWPOS& pos) { return OnPlaceChanging(pos); }));
+  MessageMethod(winui::OnDropFiles([this](winui::DropHandle& drop) { return OnFilesDropped(drop); }));
+  MessageMethod(winui::OnSize([this](UINT kind, SIZE client) {
+    OnSizeChanged(kind, client);
+    return TAfter::PassOn;
+  }));
+  MessageMethod(winui::OnWindowPosChanged([this](const WINDOWPOS&) {
+    FollowPanel();
+    return TAfter::PassOn;
+  }));
+  MessageMethod(winui::OnMessage(WM_SHOWWINDOW, [this](winui::TMessage& m) {
+    OnShowOrHide(m.WParam != FALSE);
+    return TAfter::PassOn;
+  }));
+
+  if (FPopups.Active()) {
+    FAdoptTimer.SetInterval(kAdoptPollMs);
+    FAdoptTimer.SetOnTimer([this] {
+      if (!HandleAllocated() || !SaverPanel.HandleAllocated()) return;
+      FPopups.Adopt(Handle(), SaverPanel.Handle());
+      FPopups.Follow(Handle(), SaverPanel.Handle());
+    });
+  } else {
+    FAdoptTimer.SetEnabled(false);
+  }
+}
+
+void PlayerWindow::CreateParams(winui::TCreateParams& p) {
+  TForm::CreateParams(p);
+  p.Style &= ~WS_MINIMIZEBOX; // the player window cannot be minimised
+}
+
+void PlayerWindow::OnCreateWindow() { DragAcceptFiles(Handle(), TRUE); }
+
+void PlayerWindow::OnDestroyWindow() {
+  if (HandleAllocated()) DragAcceptFiles(Handle(), FALSE);
+}
+
+void PlayerWindow::StopHostedSaver() {
+  if (SaverPanel.HandleAllocated()) EnumChildWindows(SaverPanel.Handle(), QuitChildProc, 0);
+  // Where the saver's window was taken from below the panel, the stop reaches it there.
+  for (HWND popup : FPopups.Windows()) {
+    QuitChildProc(popup, 0);
+    EnumChildWindows(popup, QuitChildProc, 0);
+  }
+}
+
+void PlayerWindow::OnStartTick() {
+  if (controlBar->DesktopMode) controlBar->Hide();
+  StopHostedSaver();
+  winui::Application().ProcessMessages();
+  const auto panel = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(SaverPanel.Handle()));
+  std::string command = PreviewCommandLine(controlBar->SaverFile, panel);
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  // The player keeps nothing of the saver: both handles close at once.
+  winui::ProcessInfo started;
+  CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, kPreviewCreationFlags, nullptr, nullptr, &si,
+                 started.put());
+  StartTimer.SetEnabled(false);
+  controlBar->ShowPreviewSize(ClientWidth(), ClientHeight());
+}
+
+void PlayerWindow::OnResize() {
+  StartTimer.SetEnabled(false);
+  StartTimer.SetInterval(kResizeRestartMs);
+  StartTimer.SetEnabled(true);
+}
+
+void PlayerWindow::OnCloseWindow(winui::TCloseAction&) {
+  StopHostedSaver();
+  StartTimer.SetEnabled(false);
+  winui::Application().ProcessMessages();
+  controlBar->Close();
+}
+
+void PlayerWindow::OnHideWindow() {
+  StopHostedSaver();
+  winui::Application().ProcessMessages();
+}
+
+void PlayerWindow::OnSizeChanged(UINT kind, SIZE client) {
+  const int width = client.cx, height = client.cy;
+  if (kind == SIZE_MINIMIZED) return;
+  SaverPanel.SetBounds(0, 0, width, height);
+  const bool first = FClientWidth < 0;
+  const bool changed = width != FClientWidth || height != FClientHeight;
+  FClientWidth = width;
+  FClientHeight = height;
+  if (!first && changed) OnResize();
+}
+
+void PlayerWindow::OnShowOrHide(bool shown) {
+  if (!shown) OnHideWindow();
+}
+
+void PlayerWindow::FollowPanel() {
+  if (HandleAllocated() && SaverPanel.HandleAllocated()) FPopups.Follow(Handle(), SaverPanel.Handle());
+}
+
+bool PlayerWindow::Maximized() { return IsZoomed(Handle()) != FALSE; }
+
+void PlayerWindow::Maximize() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
+
+
+// A dropped saver joins the list and plays.
+winui::TAfter PlayerWindow::OnFilesDropped(winui::DropHandle& drop) {
+  playlistWindow->TakeDrop(drop, PlaylistWindow::DropRole::PlaySavers);
+  return winui::TAfter::Handled;
+}
+
+} // namespace player

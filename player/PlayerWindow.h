@@ -1,0 +1,54 @@
+#pragma once
+// The player window: a green panel over its whole client area in which the current
+// saver runs as a preview of its own process. A one-shot timer starts the preview;
+// every size change restarts it 500 ms after the last one.
+#include "DropHandle.h"
+#include "Form.h"
+#include "Panel.h"
+#include "PreviewPopups.h"
+#include "Timer.h"
+
+namespace player {
+
+class PlayerWindow : public winui::TForm {
+public:
+  PlayerWindow();
+
+  winui::TPanel SaverPanel{*this};
+  winui::TTimer StartTimer;
+
+  // Posts the quit message to every window of the hosted saver (fire and forget).
+  void StopHostedSaver();
+  // Client size; runs the resize restart when it differs.
+  void SetClientSize(int width, int height) { TForm::SetClientSize(width, height); }
+  bool Maximized();
+  void Maximize();
+
+protected:
+  void CreateParams(winui::TCreateParams& p) override;
+
+private:
+  void OnCreateWindow();
+  void OnDestroyWindow();
+  void OnCloseWindow(winui::TCloseAction& action);
+  void OnHideWindow();
+  void OnResize();
+  void OnStartTick();
+  void OnSizeChanged(UINT kind, SIZE client);
+  void OnShowOrHide(bool shown);
+  // Snapping and dropped files: not yet.
+  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnFilesDropped(winui::DropHandle& drop);
+  void FollowPanel();
+
+  PreviewPopups FPopups;
+  winui::TTimer FAdoptTimer;
+  int FClientWidth = -1, FClientHeight = -1;
+};
+
+// The enumeration callback that stops a hosted saver: the quit message to one window.
+BOOL CALLBACK QuitChildProc(HWND wnd, LPARAM);
+
+extern PlayerWindow* playerWindow;
+
+} // namespace player

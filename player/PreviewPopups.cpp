@@ -1,0 +1,72 @@
+#include "PreviewPopups.h"
+
+#include <algorithm>
+
+namespace player {
+
+bool PlatformHidesForeignChildren() {
+  static const bool hides = [] {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+  }();
+  return hides;
+}
+
+namespace {
+BOOL CALLBACK CollectForeignChild(HWND wnd, LPARAM param) {
+  auto& found = *reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(wnd, &pid);
+  if (GetParent(wnd) == found.first && pid != GetCurrentProcessId()) found.second.push_back(wnd);
+  return TRUE;
+}
+
+// Calls across processes never wait for the saver's thread.
+constexpr UINT kForeignPos = SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
+} // namespace
+
+std::vector<HWND> PreviewPopups::Windows() {
+  FWindows.erase(std::remove_if(FWindows.begin(), FWindows.end(), [](HWND w) { return !IsWindow(w); }),
+                 FWindows.end());
+  return FWindows;
+}
+
+void PreviewPopups::Adopt(HWND owner, HWND panel) {
+  if (!Active() || !panel) return;
+  std::pair<HWND, std::vector<HWND>> found{panel, {}};
+  EnumChildWindows(panel, CollectForeignChild, reinterpret_cast<LPARAM>(&found));
+  for (HWND child : found.second) {
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    SetParent(child, nullptr);
+    SetWindowLongPtrW(child, GWL_STYLE,
+                      (style & ~(WS_CHILD | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) | WS_POPUP);
+    SetWindowLongPtrW(child, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    FWindows.push_back(child);
+    Place(child, owner, panel);
+  }
+}
+
+void PreviewPopups::Follow(HWND owner, HWND panel) {
+  if (!Active()) return;
+  for (HWND popup : Windows()) Place(popup, owner, panel);
+}
+
+void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
+  RECT r{};
+  GetClientRect(panel, &r);
+  MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+  const bool shown = IsWindowVisible(owner) && IsWindowVisible(panel) && !IsIconic(owner);
+  // Nothing to do while it lies there already, right above its owner.
+  RECT now{};
+  GetWindowRect(popup, &now);
+  if (EqualRect(&now, &r) && (IsWindowVisible(popup) != FALSE) == shown && GetWindow(owner, GW_HWNDPREV) == popup)
+    return;
+  // Right above the owner: whatever lies above the player window stays above its saver.
+  HWND above = GetWindow(owner, GW_HWNDPREV);
+  while (above == popup) above = GetWindow(above, GW_HWNDPREV);
+  HWND insertAfter = above ? above : ((GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
+  SetWindowPos(popup, insertAfter, r.left, r.top, r.right - r.left, r.bottom - r.top,
+               kForeignPos | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+} // namespace player

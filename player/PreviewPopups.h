@@ -1,0 +1,38 @@
+#pragma once
+// Hosting where the platform cannot draw another process's child windows (Wine draws
+// a child window of another process nowhere). A saver makes its preview window a
+// child of the panel, as every saver does; this layer takes each such window out from
+// under the panel, makes it a borderless pop-up owned by the player window, and keeps
+// it exactly over the panel while the player window moves, sizes, hides, shows and
+// changes its place in the stacking order. It relies on nothing beyond the saver
+// contract (a child window of the panel, ended by the quit message). Where the
+// platform draws such children itself (Windows), the layer does nothing at all.
+#include <windows.h>
+
+#include <vector>
+
+namespace player {
+
+// Decided once per process: true where another process's child windows stay undrawn.
+bool PlatformHidesForeignChildren();
+
+class PreviewPopups {
+public:
+  PreviewPopups() = default;
+  PreviewPopups(const PreviewPopups&) = delete;
+  PreviewPopups& operator=(const PreviewPopups&) = delete;
+
+  bool Active() const { return PlatformHidesForeignChildren(); }
+  // Takes every window of another process that now lies directly below panel.
+  void Adopt(HWND owner, HWND panel);
+  // Puts the adopted windows over panel again: place, size, visibility and stacking.
+  void Follow(HWND owner, HWND panel);
+  // The windows taken from below the panel that still exist.
+  std::vector<HWND> Windows();
+
+private:
+  void Place(HWND popup, HWND owner, HWND panel);
+  std::vector<HWND> FWindows;
+};
+
+} // namespace player

@@ -1,0 +1,8 @@
+# Mirandel run for real: start-up, settings, shutdown and the preview starts; the
+# savers it hosts are the shipped ones and the test saver.
+add_wine_test(PlayerStartTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerStartTest.cpp
+  PROGRAMS Mirandel Brenlow Calderra Sunmere TestSaver)
+add_wine_test(PlayerHostingTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerHostingTest.cpp
+  PROGRAMS Mirandel Brenlow Calderra Sunmere)
+add_wine_test(PlayerPlaylistTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPlaylistTest.cpp
+  PROGRAMS Mirandel TestSaver)

@@ -1,0 +1,62 @@
+#pragma once
+// The real Mirandel.exe run from a folder of its own (its settings and last list live
+// beside the program), with the helpers that read its windows from outside.
+#include "WineTest.h"
+
+#include <string>
+#include <vector>
+
+namespace winetest {
+
+// Copies the savers into the Wine prefix's system folder (what Win + Sys lists there).
+void PlaceSaversInSystemFolder(const std::vector<std::string>& savers);
+// The processes whose executable has this file name.
+std::vector<DWORD> ProcessesNamed(const std::string& exeName);
+std::vector<std::string> ReadLinesOf(const std::string& path);
+void WriteLinesTo(const std::string& path, const std::vector<std::string>& lines);
+
+class PlayerRun {
+public:
+  // An emptied folder <test-output>\<name> holding a copy of Mirandel.exe.
+  explicit PlayerRun(const std::string& name);
+  ~PlayerRun();
+  PlayerRun(const PlayerRun&) = delete;
+  PlayerRun& operator=(const PlayerRun&) = delete;
+
+  const std::string& Folder() const { return FFolder; }
+  std::string File(const std::string& name) const { return FFolder + "\\" + name; }
+  std::string Program() const { return File("Mirandel.exe"); }
+
+  // Starts the player with these arguments and waits for its three windows.
+  bool Start(const std::string& args = "");
+  TestProcess& Process() { return FProcess; }
+  // Closes the control bar as its close button does and waits for the program's end.
+  bool Close();
+
+  HWND Bar() const { return FBar; }
+  HWND Player() const { return FPlayer; }
+  HWND Playlist() const { return FPlaylist; }
+  HWND Panel() const;            // the player window's green panel
+  HWND SaverList() const;        // the playlist window's list
+  HWND IntervalCombo() const;    // the bar's first drop-down list
+  HWND SizeCombo() const;        // the bar's second one
+  std::vector<std::string> Entries() const;
+  // The playlist window's help text while it is shown; empty when hidden.
+  std::string HelpText() const;
+  int Selected() const;
+  std::string SizeItem0() const;
+  // Waits until the playlist holds at least one entry and one is selected.
+  bool WaitForSelection(DWORD ms = 15000) const;
+
+private:
+  std::string FFolder;
+  TestProcess FProcess;
+  HWND FBar = nullptr, FPlayer = nullptr, FPlaylist = nullptr;
+};
+
+RECT ClientScreenRect(HWND wnd);
+SIZE ClientSize(HWND wnd);
+// Children of a window of a window class, in z-order.
+std::vector<HWND> ChildrenOfClass(HWND parent, const std::string& className);
+
+} // namespace winetest

@@ -1,0 +1,17 @@
+#pragma once
+// The plain files of one folder (no folders, no hidden or system files) whose names
+// match one of the masks ("*.scr;*.spls"), sorted by name. Pointing the lister at a
+// folder makes it the process's current folder.
+#include <string>
+#include <vector>
+
+namespace winui {
+
+struct TFolderListing {
+  std::string Directory; // as the system reports it, no trailing "\" but at a root
+  std::vector<std::string> Names;
+};
+
+TFolderListing ListFolder(const std::string& folder, const std::string& masks);
+
+} // namespace winui
