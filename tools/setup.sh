@@ -6,8 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DEPS="$ROOT/build/deps"
 
 PACKAGES=(cmake ninja-build nasm g++ dpkg-dev
-  gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix
-  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
+  gcc-mingw-w64-i686-win32 g++-mingw-w64-i686-win32  # shipped: Windows threads, no winpthreads
+  gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix  # tests: GoogleTest needs std::mutex
   wine64 xvfb googletest libjpeg62-turbo-dev
   clang libclang-rt-14-dev)  # the fuzz tree: clang, libFuzzer and the sanitizers' run-times
 
