@@ -77,13 +77,17 @@ private:
   void OnShowWindow();
   void OnCloseWindow(winui::TCloseAction& action);
   void OnSize(winui::TMessage& m);
-  // Saver actions, desktop-wallpaper buttons, snapping and dropped files: not yet.
+  // Saver actions, snapping and dropped files: not yet.
   void OnConfigureClick() {}
   void OnRunClick() {}
   void OnInstallClick() {}
-  void OnWallpaperRunClick() {}
-  void OnWallpaperCloseClick() {}
-  void OnAutostartClick() {}
+  // The desktop-wallpaper buttons (PlaylistWallpaperButtons.cpp).
+  void OnWallpaperRunClick();
+  void OnWallpaperCloseClick();
+  void OnAutostartClick();
+  // The wallpaper list file, asked for through the wallpaper save when none is known yet;
+  // false when the user cancelled.
+  bool EnsureWallpaperListFile();
   void OnWindowPosChanging(winui::TMessage& m);
   void OnDropFiles(winui::TMessage& m);
 
