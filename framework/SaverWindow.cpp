@@ -8,7 +8,7 @@ TSaverWindow::TSaverWindow(std::string className) : TForm(std::move(className)) 
   BorderStyle = winui::bsNone;
   FormStyle = winui::fsStayOnTop;
   KeyPreview = true;
-  MessageMethod(WM_SYSCOMMAND, [this](TMessage& m) { WMSysCommand(m); });
+  MessageMethod(winui::OnSysCommand([this](UINT command) { return OnSysCommand(command); }));
 }
 
 void TSaverWindow::SaveOwnWindowProc() { FOldWndProc = WindowProc; }
@@ -108,7 +108,8 @@ void TSaverWindow::EndSaverCheck() {
   SetCapture(Handle());
 }
 
-void TSaverWindow::WMSysCommand(TMessage& m) {
-  if ((m.WParam & 0xFFF0) == SC_MINIMIZE) Hide();
-  else Inherited(m);
+winui::TAfter TSaverWindow::OnSysCommand(UINT command) {
+  if (command != SC_MINIMIZE) return winui::TAfter::PassOn;
+  Hide();
+  return winui::TAfter::Handled;
 }

@@ -32,7 +32,8 @@ protected:
 
   void SaverWndProc(winui::TMessage& m);
   void EndSaverCheck();
-  void WMSysCommand(winui::TMessage& m);
+  // Minimising hides the window instead.
+  winui::TAfter OnSysCommand(UINT command);
 
   winui::TWndMethod FOldWndProc;
 

@@ -28,18 +28,6 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, 
   return bytes;
 }
 
-void RegisterViewerClass() {
-  static const bool registered = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW; // replaced per window once it knows its object
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassW(&wc) != 0;
-  }();
-  (void)registered;
-}
-
 BITMAPINFO TopDownInfo(int width, int rows) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -69,44 +57,30 @@ bool PageTransitionsOn() {
 
 TPageViewer::TPageViewer(HWND parent)
     : FRandom(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-  RegisterViewerClass();
-  FWnd.reset(CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-                             nullptr, GetModuleHandleW(nullptr), nullptr));
-  if (FWnd) {
-    SetWindowLongPtrW(FWnd.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(FWnd.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StaticWndProc));
-  }
+  CreateHandle(0, OwnClass(kClassName), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent);
   Timer1.SetEnabled(false);
   Timer1.SetInterval(kFrameInterval);
   Timer1.SetOnTimer([this] { Timer1Timer(); });
 }
 
-TPageViewer::~TPageViewer() {
-  Timer1.SetEnabled(false);
-  if (FWnd) SetWindowLongPtrW(FWnd.get(), GWLP_USERDATA, 0);
-}
+TPageViewer::~TPageViewer() { Timer1.SetEnabled(false); }
 
-LRESULT CALLBACK TPageViewer::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* self = reinterpret_cast<TPageViewer*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
-  return self ? self->WndProc(msg, wp, lp) : DefWindowProcW(wnd, msg, wp, lp);
-}
-
-LRESULT TPageViewer::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-  case WM_PAINT: WMPaint(); return 0;
-  case WM_ERASEBKGND: return 1; // the paint covers every pixel
-  case WM_SIZE: WMSize(); return 0;
-  case WM_NCHITTEST: return HTTRANSPARENT; // the saver window watches the mouse, not the page
-  default: return DefWindowProcW(FWnd.get(), msg, wp, lp);
+void TPageViewer::WndProc(winui::TMessage& m) {
+  if (PaintMessage(m)) return;
+  switch (m.Msg) {
+  case WM_ERASEBKGND: m.Result = 1; return; // the paint covers every pixel
+  case WM_SIZE: WMSize(); return;
+  case WM_NCHITTEST: m.Result = HTTRANSPARENT; return; // the saver window watches the mouse, not the page
+  default: DefaultHandler(m);
   }
 }
 
 void TPageViewer::SetBounds(int left, int top, int width, int height) {
-  if (FWnd) MoveWindow(FWnd.get(), left, top, std::max(width, 0), std::max(height, 0), TRUE);
+  if (HandleAllocated()) MoveWindow(Hwnd(), left, top, std::max(width, 0), std::max(height, 0), TRUE);
 }
 
 void TPageViewer::Show() {
-  if (FWnd) ShowWindow(FWnd.get(), SW_SHOW);
+  if (HandleAllocated()) ShowWindow(Hwnd(), SW_SHOW);
 }
 
 std::optional<TTransitionKind> TPageViewer::TransitionKind() const {
@@ -151,9 +125,9 @@ void TPageViewer::Navigate(const std::string& path) {
     FNextFrame.clear();
     FNextFrame.shrink_to_fit();
   }
-  if (FWnd) {
-    InvalidateRect(FWnd.get(), nullptr, FALSE);
-    UpdateWindow(FWnd.get());
+  if (HandleAllocated()) {
+    InvalidateRect(Hwnd(), nullptr, FALSE);
+    UpdateWindow(Hwnd());
   }
 }
 
@@ -188,15 +162,15 @@ void TPageViewer::Timer1Timer() {
     return;
   }
   if (Progress() >= 1.0) FinishTransition();
-  if (FWnd) {
-    InvalidateRect(FWnd.get(), nullptr, FALSE);
-    UpdateWindow(FWnd.get());
+  if (HandleAllocated()) {
+    InvalidateRect(Hwnd(), nullptr, FALSE);
+    UpdateWindow(Hwnd());
   }
 }
 
 void TPageViewer::WMSize() {
   RECT client{};
-  GetClientRect(FWnd.get(), &client);
+  GetClientRect(Hwnd(), &client);
   const int w = std::max(0, static_cast<int>(client.right) - 2 * kBorder);
   const int h = std::max(0, static_cast<int>(client.bottom) - 2 * kBorder);
   if (w == FFrameWidth && h == FFrameHeight) return;
@@ -209,12 +183,12 @@ void TPageViewer::WMSize() {
   } else {
     FFrame.clear();
   }
-  InvalidateRect(FWnd.get(), nullptr, FALSE);
+  InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
 void TPageViewer::DrawFrame(HDC dc) {
   RECT client{};
-  GetClientRect(FWnd.get(), &client);
+  GetClientRect(Hwnd(), &client);
   const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   const bool haveFrame = FFrameWidth > 0 && FFrameHeight > 0 &&
                          FFrame.size() == static_cast<std::size_t>(FFrameWidth) * FFrameHeight;
@@ -245,9 +219,3 @@ void TPageViewer::DrawFrame(HDC dc) {
   }
 }
 
-void TPageViewer::WMPaint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(FWnd.get(), &ps);
-  DrawFrame(dc);
-  EndPaint(FWnd.get(), &ps);
-}

@@ -8,6 +8,7 @@
 
 #include "Handles.h"
 #include "Timer.h"
+#include "Window.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,17 +17,15 @@
 #include <string>
 #include <vector>
 
-class TPageViewer : public TPageView {
+class TPageViewer : public TPageView, private winui::TWindow {
 public:
   explicit TPageViewer(HWND parent);
   ~TPageViewer() override;
-  TPageViewer(const TPageViewer&) = delete;
-  TPageViewer& operator=(const TPageViewer&) = delete;
 
   void SetBounds(int left, int top, int width, int height) override;
   void Navigate(const std::string& path) override;
   void Show() override;
-  HWND Handle() const override { return FWnd.get(); }
+  HWND Handle() const override { return Hwnd(); }
 
   // What the viewer does now, for the tests of the saver.
   bool InTransition() const { return FTransition.has_value(); }
@@ -38,9 +37,8 @@ public:
   static constexpr int kBorder = 2;
 
 private:
-  static LRESULT CALLBACK StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp);
-  void WMPaint();
+  void WndProc(winui::TMessage& m) override;
+  void Paint(HDC dc) override { DrawFrame(dc); }
   void WMSize();
   void Timer1Timer();
 
@@ -51,7 +49,6 @@ private:
   double Progress() const;
   void DrawFrame(HDC dc);
 
-  winui::UniqueWindow FWnd;
   winui::TTimer Timer1;
   int FFrameWidth = 0, FFrameHeight = 0;
   std::string FPagePath;              // the page shown, or the one arriving

@@ -4,19 +4,6 @@
 
 namespace {
 
-// A BSTR owned for one call.
-class Bstr {
-public:
-  explicit Bstr(const std::wstring& s) : b_(SysAllocStringLen(s.data(), static_cast<UINT>(s.size()))) {}
-  ~Bstr() { SysFreeString(b_); }
-  Bstr(const Bstr&) = delete;
-  Bstr& operator=(const Bstr&) = delete;
-  BSTR get() const { return b_; }
-
-private:
-  BSTR b_;
-};
-
 std::wstring FromAnsi(const std::string& s) {
   if (s.empty()) return {};
   const int n = MultiByteToWideChar(CP_ACP, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
@@ -36,7 +23,7 @@ std::unique_ptr<TWebBrowserHost> TWebBrowserHost::Create(HWND parent) {
 TWebBrowserHost::TWebBrowserHost(HWND parent) : FParent(parent) {}
 
 bool TWebBrowserHost::Activate() {
-  if (!FOle.Ok) return false;
+  if (!FOle.Ok()) return false;
   if (FAILED(CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
                               FObject.put_void())))
     return false;
@@ -71,7 +58,7 @@ void TWebBrowserHost::SetBounds(int left, int top, int width, int height) {
 
 void TWebBrowserHost::Navigate(const std::string& path) {
   if (!FBrowser) return;
-  const Bstr url(FromAnsi(path));
+  const winui::Bstr url(FromAnsi(path));
   VARIANT empty;
   VariantInit(&empty);
   FBrowser->Navigate(url.get(), &empty, &empty, &empty, &empty);

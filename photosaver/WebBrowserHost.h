@@ -2,6 +2,7 @@
 // The Internet Explorer WebBrowser control embedded in a window of ours: a small OLE
 // control site (client site, in-place site and frame) that activates the control in
 // place and forwards placement and navigation to it.
+#include "ComOwners.h"
 #include "ComPtr.h"
 #include "PageView.h"
 
@@ -72,12 +73,7 @@ private:
   STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
 
   // OLE for this thread, from before the control exists until after it is gone.
-  struct OleSession {
-    OleSession() : Ok(SUCCEEDED(OleInitialize(nullptr))) {}
-    ~OleSession() { if (Ok) OleUninitialize(); }
-    bool Ok;
-  };
-  OleSession FOle;
+  winui::OleInit FOle;
   HWND FParent;
   RECT FBounds{};
   winui::ComPtr<IOleObject> FObject;

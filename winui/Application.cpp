@@ -10,25 +10,25 @@ TApplication& Application() {
   return app;
 }
 
-namespace {
-LRESULT CALLBACK AppWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_CLOSE) {
+void TApplicationWindow::Create(const std::wstring& title) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  // A zero-sized visible popup with a caption: it carries the taskbar button.
+  CreateHandle(0, OwnClass(L"TApplication", 0, LoadIconW(instance, L"MAINICON")), title,
+               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr);
+}
+
+void TApplicationWindow::WndProc(TMessage& m) {
+  if (m.Msg == WM_CLOSE) {
     // Closing the taskbar button closes the main form.
     if (TForm* main = Application().MainForm()) main->Close();
-    return 0;
+    return;
   }
-  return DefWindowProcW(wnd, msg, wp, lp);
+  DefaultHandler(m);
 }
-} // namespace
 
 void TApplication::Initialize() {
-  if (FHandle) return;
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = AppWndProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
-  wc.lpszClassName = L"TApplication";
-  RegisterClassW(&wc);
+  if (FWindow.HandleAllocated()) return;
   if (Title.empty()) {
     wchar_t path[MAX_PATH]{};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -37,11 +37,7 @@ void TApplication::Initialize() {
     name = name.substr(0, name.find_last_of(L'.'));
     Title = Narrow(name);
   }
-  // A zero-sized visible popup with a caption: it carries the taskbar button.
-  FHandle.reset(CreateWindowExW(0, wc.lpszClassName, Widen(Title).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                                GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
-                                nullptr, nullptr, wc.hInstance, nullptr));
+  FWindow.Create(Widen(Title));
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {

@@ -2,6 +2,7 @@
 // The application object: its own hidden window (the owner of every form, which
 // carries the program's taskbar button), the forms it created, and the message loop.
 #include "Handles.h"
+#include "Window.h"
 
 #include <exception>
 #include <functional>
@@ -13,10 +14,19 @@ namespace winui {
 
 class TForm;
 
+// The application's hidden window: closing its taskbar button closes the main form.
+class TApplicationWindow final : public TWindow {
+public:
+  void Create(const std::wstring& title);
+
+protected:
+  void WndProc(TMessage& m) override;
+};
+
 class TApplication {
 public:
   void Initialize();
-  HWND Handle() const { return FHandle.get(); }
+  HWND Handle() const { return FWindow.Hwnd(); }
   TForm* MainForm() const { return FMainForm; }
   bool Terminated() const { return FTerminated; }
   std::string Title;
@@ -48,7 +58,7 @@ private:
   void AdoptForm(std::unique_ptr<TForm> form);
   bool ProcessMessage(MSG& msg);
 
-  UniqueWindow FHandle;
+  TApplicationWindow FWindow;
   std::vector<std::unique_ptr<TForm>> FForms;
   TForm* FMainForm = nullptr;
   bool FTerminated = false;

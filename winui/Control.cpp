@@ -1,7 +1,6 @@
 #include "Control.h"
 
 #include "Application.h"
-#include "DialogForm.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -63,30 +62,12 @@ void TWinParent::CreateControls() {
 
 TControl::TControl(TWinParent& parent) : FParent(parent) {
   parent.InsertControl(this);
-  parent.ParentForm().AddControl(this);
+  parent.ParentForm().AddFormControl(this);
 }
 
 TControl::~TControl() {
-  FParent.ParentForm().RemoveControl(this);
+  FParent.ParentForm().RemoveFormControl(this);
   FParent.RemoveControl(this);
-  if (FHandle) {
-    RemoveWindowSubclass(FHandle.get(), SubclassProc, 0);
-    FParent.ParentForm().UnregisterReflect(FHandle.get());
-  }
-}
-
-std::wstring TControl::OwnClass(const wchar_t* name, UINT style) {
-  WNDCLASSEXW existing{sizeof(existing)};
-  if (!GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing)) {
-    WNDCLASSEXW wc{sizeof(wc)};
-    wc.style = style;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.lpszClassName = name;
-    RegisterClassExW(&wc);
-  }
-  return name;
 }
 
 void TControl::HandleNeeded() {
@@ -99,15 +80,11 @@ void TControl::HandleNeeded() {
   if (!FEnabled) p.Style |= WS_DISABLED;
   if (TabStop) p.Style |= WS_TABSTOP;
   const RECT r = BoundsRect();
-  HWND wnd = CreateWindowExW(p.ExStyle, p.ClassName.c_str(), p.Text.c_str(), p.Style, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr),
-                             nullptr);
+  HWND wnd = CreateHandle(p.ExStyle, p.ClassName, p.Text, p.Style, r.left, r.top, r.right - r.left,
+                          r.bottom - r.top, parent);
   if (!wnd) throw EClassLibError("Fensterklasse " + Narrow(p.ClassName) + " kann nicht erzeugt werden");
-  FHandle.reset(wnd);
   // A control placed later lies above the earlier ones, as in the form description.
   SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  SetWindowSubclass(wnd, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  FParent.ParentForm().RegisterReflect(wnd, this);
   ApplyFont();
   CreateWnd();
 }
@@ -116,23 +93,13 @@ void TControl::ApplyFont() {
   if (FHandle) SendMessageW(FHandle.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
 }
 
-LRESULT CALLBACK TControl::SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-  auto* self = reinterpret_cast<TControl*>(ref);
-  if (msg == WM_NCDESTROY) {
-    // The parent went first and took this window with it.
-    RemoveWindowSubclass(wnd, SubclassProc, 0);
-    self->FParent.ParentForm().UnregisterReflect(wnd);
-    self->FHandle.release();
-    return DefSubclassProc(wnd, msg, wp, lp);
+void TControl::HandleMessage(TMessage& m) {
+  if (m.Msg == WM_SETCURSOR && Cursor != crDefault && LOWORD(m.LParam) == HTCLIENT) {
+    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(Cursor == crHandPoint ? IDC_HAND : IDC_ARROW)));
+    m.Result = TRUE;
+    return;
   }
-  if (msg == WM_SETCURSOR && self->Cursor != crDefault && LOWORD(lp) == HTCLIENT) {
-    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(self->Cursor == crHandPoint ? IDC_HAND : IDC_ARROW)));
-    return TRUE;
-  }
-  TMessage m{msg, wp, lp, 0};
-  bool handled = false;
-  Application().Guard([&] { handled = self->WndProc(m); });
-  return handled ? m.Result : DefSubclassProc(wnd, msg, wp, lp);
+  WndProc(m);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -170,18 +137,17 @@ void TControl::SetFocus() {
   if (CanFocus()) ::SetFocus(FHandle.get());
 }
 
-bool TControl::PaintMessage(TMessage& m, bool seeThrough) {
+bool TControl::PaintSelf(TMessage& m) {
   if (m.Msg == WM_ERASEBKGND) {
     m.Result = 1;
     return true;
   }
-  if (m.Msg != WM_PAINT) return false;
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(FHandle.get(), &ps);
-  if (seeThrough) PaintBeneath(dc);
+  return PaintMessage(m);
+}
+
+void TControl::Paint(HDC dc) {
+  if (SeeThrough()) PaintBeneath(dc);
   PaintContent(dc);
-  EndPaint(FHandle.get(), &ps);
-  return true;
 }
 
 void TControl::PaintBeneath(HDC dc) {

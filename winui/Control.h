@@ -1,12 +1,14 @@
 #pragma once
-// The base of the dialog controls: a child window whose properties can be set before
-// it exists (a form's create event runs before its window is made) and are applied
-// when it is made. Every control sits on a parent (the form, a tab sheet, a panel or a
-// group box) and belongs to one dialog form, which hands it back the notifications it
-// sends and knows the tab order.
+// The base of the controls: a child window whose properties can be set before it
+// exists (a form's create event runs before its window is made) and are applied when
+// it is made. Every control sits on a parent (any form, a tab sheet, a panel or a group
+// box) and belongs to one form, which knows the tab order; the window it sends its
+// notifications to hands them back to it.
 #include "ClassLibError.h"
 #include "Form.h"
 #include "Handles.h"
+#include "WinParent.h"
+#include "Window.h"
 
 #include <functional>
 #include <memory>
@@ -14,9 +16,6 @@
 #include <vector>
 
 namespace winui {
-
-class TControl;
-class TDialogForm;
 
 enum TCursor { crDefault, crArrow, crHandPoint };
 
@@ -38,39 +37,12 @@ private:
 };
 HFONT DefaultFont();
 
-// What controls are placed on.
-class TWinParent {
-public:
-  virtual ~TWinParent() = default;
-  // The window the children are made in (made itself when needed).
-  virtual HWND ParentHandle() = 0;
-  // Where the parent's own (0, 0) lies in ParentHandle's client area: a group box is
-  // only a frame, its controls are children of the window it stands on.
-  virtual POINT Origin() { return {0, 0}; }
-  // The colour of the ground the controls stand on.
-  virtual COLORREF BackgroundColor() { return GetSysColor(COLOR_BTNFACE); }
-  virtual TDialogForm& ParentForm() = 0;
-
-  void InsertControl(TControl* control) { FControls.push_back(control); }
-  void RemoveControl(TControl* control);
-  // Makes the windows of the controls placed here, in the order they were placed.
-  void CreateControls();
-  const std::vector<TControl*>& Controls() const { return FControls; }
-
-private:
-  friend class TControl;
-  std::vector<TControl*> FControls;
-};
-
-class TControl : public TReflectTarget {
+class TControl : public TWindow {
 public:
   explicit TControl(TWinParent& parent);
   ~TControl() override;
-  TControl(const TControl&) = delete;
-  TControl& operator=(const TControl&) = delete;
 
   HWND Handle() { HandleNeeded(); return FHandle.get(); }
-  bool HandleAllocated() const { return static_cast<bool>(FHandle); }
   void HandleNeeded();
   TWinParent& Parent() const { return FParent; }
 
@@ -100,8 +72,6 @@ public:
   std::function<void()> OnClick;
   void Click();
 
-  bool Reflect(TMessage&) override { return false; }
-
 protected:
   struct TControlParams {
     std::wstring ClassName;
@@ -112,26 +82,26 @@ protected:
   virtual void CreateParams(TControlParams& params) = 0;
   // Runs once the window exists: the stored properties go to the window here.
   virtual void CreateWnd() {}
-  // A message to the control's own window, before its class procedure; true: handled.
-  virtual bool WndProc(TMessage&) { return false; }
-  // Draws what the control itself shows, in its client coordinates; false for a
+  // The cursor first, then WndProc: a control's own messages, each ending in
+  // TControl::WndProc (its window class's procedure) for what it leaves.
+  void HandleMessage(TMessage& m) override;
+  // Draws what the control itself shows, in its client coordinates; nothing for a
   // control whose window draws itself.
-  virtual bool PaintContent(HDC) { return false; }
+  virtual void PaintContent(HDC) {}
+  // Whether the control lets what lies beneath it show through.
+  virtual bool SeeThrough() const { return false; }
   // A see-through control draws what lies beneath it itself: the parent's ground and
   // the controls placed before it on the same parent, so that no paint order between
   // overlapping windows matters.
   void PaintBeneath(HDC dc);
   // The painting of a control that draws itself: no erasing, then (for a see-through
-  // one, what lies beneath and) PaintContent. True when m was WM_ERASEBKGND or WM_PAINT.
-  bool PaintMessage(TMessage& m, bool seeThrough);
-  // Registers a window class of the library's own (default procedure, arrow cursor).
-  static std::wstring OwnClass(const wchar_t* name, UINT style = 0);
+  // one, what lies beneath and) PaintContent. True when m was WM_ERASEBKGND, WM_PAINT
+  // or WM_PRINTCLIENT.
+  bool PaintSelf(TMessage& m);
+  void Paint(HDC dc) override;
   void Invalidate();
 
-  UniqueWindow FHandle;
-
 private:
-  static LRESULT CALLBACK SubclassProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR ref);
   void ApplyFont();
 
   TWinParent& FParent;

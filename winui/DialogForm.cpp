@@ -9,37 +9,9 @@ namespace winui {
 
 TDialogForm::TDialogForm(std::string className) : TForm(std::move(className)) {}
 
-void TDialogForm::CreateWnd() {
-  TForm::CreateWnd();
-  if (HandleAllocated()) CreateControls();
-}
-
-void TDialogForm::RemoveControl(TControl* control) {
-  FAllControls.erase(std::remove(FAllControls.begin(), FAllControls.end(), control), FAllControls.end());
-  if (FDefaultButton == control) FDefaultButton = nullptr;
-  if (FCancelButton == control) FCancelButton = nullptr;
-}
-
-void TDialogForm::MoveBeforeSiblings(TControl* control) {
-  auto& all = FAllControls;
-  all.erase(std::remove(all.begin(), all.end(), control), all.end());
-  auto first = std::find_if(all.begin(), all.end(), [&](TControl* c) { return &c->Parent() == &control->Parent(); });
-  all.insert(first, control);
-}
-
-void TDialogForm::SetDefaultButton(TButton* button, bool isDefault) {
-  if (isDefault) FDefaultButton = button;
-  else if (FDefaultButton == button) FDefaultButton = nullptr;
-}
-
-void TDialogForm::SetCancelButton(TButton* button, bool isCancel) {
-  if (isCancel) FCancelButton = button;
-  else if (FCancelButton == button) FCancelButton = nullptr;
-}
-
 TControl* TDialogForm::ControlOf(HWND wnd) {
   for (; wnd && wnd != Handle(); wnd = GetParent(wnd))
-    for (TControl* c : FAllControls)
+    for (TControl* c : AllControls())
       if (c->HandleAllocated() && c->Handle() == wnd) return c;
   return nullptr;
 }
@@ -47,20 +19,21 @@ TControl* TDialogForm::ControlOf(HWND wnd) {
 TControl* TDialogForm::ActiveControl() { return ControlOf(GetFocus()); }
 
 TControl* TDialogForm::FindNextControl(TControl* current, bool forward) {
-  const auto n = static_cast<std::ptrdiff_t>(FAllControls.size());
+  const std::vector<TControl*>& all = AllControls();
+  const auto n = static_cast<std::ptrdiff_t>(all.size());
   if (n == 0) return nullptr;
-  auto at = std::find(FAllControls.begin(), FAllControls.end(), current) - FAllControls.begin();
+  auto at = std::find(all.begin(), all.end(), current) - all.begin();
   if (at >= n) at = forward ? n - 1 : 0;
   for (std::ptrdiff_t step = 1; step <= n; ++step) {
     const auto i = ((forward ? at + step : at - step) % n + n) % n;
-    TControl* c = FAllControls[static_cast<std::size_t>(i)];
+    TControl* c = all[static_cast<std::size_t>(i)];
     if (c->TabStop && c->CanFocus()) return c;
   }
   return nullptr;
 }
 
 TButton* TDialogForm::FocusedButton() {
-  for (TControl* c : FAllControls)
+  for (TControl* c : AllControls())
     if (auto* b = dynamic_cast<TButton*>(c); b && b->HandleAllocated() && b->Handle() == GetFocus()) return b;
   return nullptr;
 }
@@ -85,14 +58,14 @@ bool TDialogForm::IsDialogKey(MSG& msg) {
   case VK_RETURN: {
     if (ComboDroppedDown(msg.hwnd)) return false;
     TButton* b = FocusedButton();
-    if (!b && FDefaultButton && FDefaultButton->CanFocus()) b = FDefaultButton;
+    if (!b && DefaultButton() && DefaultButton()->CanFocus()) b = DefaultButton();
     if (!b) return false;
     Application().Guard([b] { b->Click(); });
     return true;
   }
   case VK_ESCAPE:
-    if (ComboDroppedDown(msg.hwnd) || !FCancelButton || !FCancelButton->CanFocus()) return false;
-    Application().Guard([this] { FCancelButton->Click(); });
+    if (ComboDroppedDown(msg.hwnd) || !CancelButton() || !CancelButton()->CanFocus()) return false;
+    Application().Guard([this] { CancelButton()->Click(); });
     return true;
   default:
     return false;

@@ -1,16 +1,15 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Button.h"
 #include "Text.h"
+
+#include <algorithm>
 
 namespace winui {
 
 TForm::TForm(std::string className) : FClassName(std::move(className)) {
   WindowProc = [this](TMessage& m) { WndProc(m); };
-}
-
-TForm::~TForm() {
-  if (FHandle) SetWindowLongPtrW(FHandle.get(), GWLP_USERDATA, 0);
 }
 
 void TForm::DoCreate() {
@@ -49,20 +48,6 @@ void TForm::CreateParams(TCreateParams& p) {
   p.WndParent = Application().Handle();
 }
 
-void TForm::RegisterWindowClass(const TCreateParams& p) {
-  const std::wstring name = Widen(FClassName);
-  WNDCLASSEXW existing{sizeof(existing)};
-  if (GetClassInfoExW(GetModuleHandleW(nullptr), name.c_str(), &existing)) return;
-  WNDCLASSEXW wc{sizeof(wc)};
-  wc.style = p.ClassStyle;
-  wc.lpfnWndProc = StaticWndProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.hIcon = LoadIconW(wc.hInstance, L"MAINICON");
-  wc.lpszClassName = name.c_str();
-  RegisterClassExW(&wc);
-}
-
 void TForm::CreateWnd() {
   TCreateParams p;
   CreateParams(p);
@@ -76,10 +61,12 @@ void TForm::CreateWnd() {
       p.Y = (GetSystemMetrics(SM_CYSCREEN) - p.Height) / 2;
     }
   }
-  RegisterWindowClass(p);
-  CreateWindowExW(p.ExStyle, Widen(FClassName).c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
-                  p.Height, p.WndParent, nullptr, GetModuleHandleW(nullptr), this);
-  if (FHandle) UpdateBoundsFromWindow();
+  const std::wstring className =
+      OwnClass(Widen(FClassName).c_str(), p.ClassStyle, LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+  CreateHandle(p.ExStyle, className, p.Caption, p.Style, p.X, p.Y, p.Width, p.Height, p.WndParent);
+  if (!FHandle) return;
+  UpdateBoundsFromWindow();
+  CreateControls();
 }
 
 void TForm::HandleNeeded() {
@@ -89,24 +76,16 @@ void TForm::HandleNeeded() {
   FCreatingHandle = false;
 }
 
-LRESULT CALLBACK TForm::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* self = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-    SetWindowLongPtrW(wnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->FHandle.reset(wnd);
-  }
-  auto* self = reinterpret_cast<TForm*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(wnd, msg, wp, lp);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(wnd, GWLP_USERDATA, 0);
-    self->FHandle.release();
-    return DefWindowProcW(wnd, msg, wp, lp);
-  }
-  TMessage m{msg, wp, lp, 0};
+void TForm::HandleMessage(TMessage& m) {
   // A copy: a handler may replace WindowProc while it runs.
-  const TWndMethod proc = self->WindowProc;
-  Application().Guard([&] { proc(m); });
-  return m.Result;
+  const TWndMethod proc = WindowProc;
+  proc(m);
+}
+
+void TForm::MessageMethod(TMessageBinding binding) {
+  FMessageMethods[binding.Msg] = [this, handler = std::move(binding.Handler)](TMessage& m) {
+    if (handler(m) == TAfter::PassOn) Inherited(m);
+  };
 }
 
 void TForm::WndProc(TMessage& m) {
@@ -120,10 +99,6 @@ void TForm::WndProc(TMessage& m) {
 
 void TForm::Inherited(TMessage& m) {
   HWND wnd = FHandle.get();
-  auto reflect = [&](HWND child) {
-    auto it = FReflect.find(child);
-    return it != FReflect.end() && it->second->Reflect(m);
-  };
   switch (m.Msg) {
   case WM_ERASEBKGND:
     if (PaintBackground) {
@@ -135,11 +110,9 @@ void TForm::Inherited(TMessage& m) {
     m.Result = 1;
     return;
   case WM_PAINT:
+  case WM_PRINTCLIENT:
     if (OnPaint) {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(wnd, &ps);
-      OnPaint(dc);
-      EndPaint(wnd, &ps);
+      PaintMessage(m);
       return;
     }
     break;
@@ -157,19 +130,13 @@ void TForm::Inherited(TMessage& m) {
     }
     break;
   case WM_COMMAND:
-    if (m.LParam && reflect(reinterpret_cast<HWND>(m.LParam))) return;
-    break;
   case WM_NOTIFY:
-    if (reflect(reinterpret_cast<NMHDR*>(m.LParam)->hwndFrom)) return;
-    break;
   case WM_DRAWITEM:
-    if (reflect(reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam)->hwndItem)) return;
-    break;
   case WM_CTLCOLORSTATIC:
   case WM_CTLCOLORBTN:
   case WM_CTLCOLOREDIT:
   case WM_CTLCOLORLISTBOX:
-    if (reflect(reinterpret_cast<HWND>(m.LParam))) return;
+    if (ReflectToChild(m)) return;
     break;
   case WM_WINDOWPOSCHANGED:
     UpdateBoundsFromWindow();
@@ -180,7 +147,34 @@ void TForm::Inherited(TMessage& m) {
   default:
     break;
   }
-  m.Result = DefWindowProcW(wnd, m.Msg, m.WParam, m.LParam);
+  DefaultHandler(m);
+}
+
+void TForm::Paint(HDC dc) {
+  if (OnPaint) OnPaint(dc);
+}
+
+void TForm::RemoveFormControl(TControl* control) {
+  FAllControls.erase(std::remove(FAllControls.begin(), FAllControls.end(), control), FAllControls.end());
+  if (FDefaultButton == control) FDefaultButton = nullptr;
+  if (FCancelButton == control) FCancelButton = nullptr;
+}
+
+void TForm::MoveBeforeSiblings(TControl* control) {
+  auto& all = FAllControls;
+  all.erase(std::remove(all.begin(), all.end(), control), all.end());
+  auto first = std::find_if(all.begin(), all.end(), [&](TControl* c) { return &c->Parent() == &control->Parent(); });
+  all.insert(first, control);
+}
+
+void TForm::SetDefaultButton(TButton* button, bool isDefault) {
+  if (isDefault) FDefaultButton = button;
+  else if (FDefaultButton == button) FDefaultButton = nullptr;
+}
+
+void TForm::SetCancelButton(TButton* button, bool isCancel) {
+  if (isCancel) FCancelButton = button;
+  else if (FCancelButton == button) FCancelButton = nullptr;
 }
 
 void TForm::UpdateBoundsFromWindow() {

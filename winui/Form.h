@@ -1,15 +1,19 @@
 #pragma once
 // The form base class: one Windows window class per form class, named after it; the
 // creation-parameters hook; a replaceable window procedure (the original is kept by
-// whoever swaps it); message methods by number; create, activate, show and close
-// events; modal display; placement and client size. The window itself is created on
-// first need, as the forms expect.
+// whoever swaps it); message methods by number, raw or typed; create, activate, show
+// and close events; modal display; placement and client size. The window itself is
+// created on first need, as the forms expect. Controls may be placed on any form: their
+// windows are made right after the form's, in the order placed (the tab order).
 #include "Handles.h"
-#include "Message.h"
+#include "MessageCrackers.h"
+#include "WinParent.h"
+#include "Window.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace winui {
 
@@ -31,24 +35,14 @@ struct TCreateParams {
   UINT ClassStyle = CS_DBLCLKS;
 };
 
-// A child control that wants the notifications its parent receives about it.
-class TReflectTarget {
-public:
-  virtual ~TReflectTarget() = default;
-  // WM_COMMAND, WM_NOTIFY, WM_DRAWITEM and WM_CTLCOLOR* about this control.
-  virtual bool Reflect(TMessage& m) = 0;
-};
+class TButton;
 
-class TForm {
+class TForm : public TWindow, public TWinParent {
 public:
   explicit TForm(std::string className);
-  virtual ~TForm();
-  TForm(const TForm&) = delete;
-  TForm& operator=(const TForm&) = delete;
 
   const std::string& ClassName() const { return FClassName; }
   HWND Handle() { HandleNeeded(); return FHandle.get(); }
-  bool HandleAllocated() const { return static_cast<bool>(FHandle); }
   void HandleNeeded();
 
   // Events, bound where the form declares its layout.
@@ -60,10 +54,15 @@ public:
   // The current window procedure; WndProc, bound to this form, until replaced.
   TWndMethod WindowProc;
   // The form's own window procedure: message methods first, then the built-in handling.
-  virtual void WndProc(TMessage& m);
+  void WndProc(TMessage& m) override;
   // The built-in handling of a message, then the system's default (what "inherited" does).
   void Inherited(TMessage& m);
+  // A message method by number: the handler gets the raw message and calls Inherited
+  // itself where the message is to go on.
   void MessageMethod(UINT msg, TWndMethod handler) { FMessageMethods[msg] = std::move(handler); }
+  // A typed handler (MessageCrackers.h), bound to its message's number; the message goes
+  // on to the built-in handling when the handler answers TAfter::PassOn.
+  void MessageMethod(TMessageBinding binding);
 
   // Placement: window rectangle in the parent's (or the screen's) coordinates.
   int Left() const { return FLeft; }
@@ -100,33 +99,48 @@ public:
   int ModalResult = mrNone;
   bool Modal() const { return FModal; }
 
-  // Children that want their own notifications.
-  void RegisterReflect(HWND child, TReflectTarget* target) { FReflect[child] = target; }
-  void UnregisterReflect(HWND child) { FReflect.erase(child); }
   // Keyboard navigation of the form's controls, asked by the message loop first.
   virtual bool IsDialogKey(MSG& msg);
 
   void DoCreate();
 
+  // The controls placed on the form.
+  HWND ParentHandle() override { return Handle(); }
+  TForm& ParentForm() override { return *this; }
+  COLORREF BackgroundColor() override { return Color; }
+  // Every control of the form, on it or on its panels and pages, in the order placed:
+  // the tab order.
+  void AddFormControl(TControl* control) { FAllControls.push_back(control); }
+  void RemoveFormControl(TControl* control);
+  const std::vector<TControl*>& AllControls() const { return FAllControls; }
+  // Moves a control in front of the first one placed on the same parent.
+  void MoveBeforeSiblings(TControl* control);
+  // The button that Enter presses, and the one that Esc presses (dialog forms).
+  void SetDefaultButton(TButton* button, bool isDefault);
+  void SetCancelButton(TButton* button, bool isCancel);
+
 protected:
   virtual void CreateParams(TCreateParams& params);
-  virtual void CreateWnd(); // makes the window; may be extended by forms with children
+  virtual void CreateWnd(); // makes the window and its controls; may be extended by forms with children
+  void HandleMessage(TMessage& m) override;
+  void Paint(HDC dc) override;
+  TButton* DefaultButton() const { return FDefaultButton; }
+  TButton* CancelButton() const { return FCancelButton; }
 
 private:
-  static LRESULT CALLBACK StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-  void RegisterWindowClass(const TCreateParams& p);
   void CloseModal();
   void UpdateBoundsFromWindow();
 
   std::string FClassName;
   std::string FCaption;
-  UniqueWindow FHandle;
   int FLeft = 0, FTop = 0, FWidth = 320, FHeight = 240;
   int FDesignedClientWidth = -1, FDesignedClientHeight = -1;
   bool FModal = false;
   bool FCreatingHandle = false;
   std::map<UINT, TWndMethod> FMessageMethods;
-  std::map<HWND, TReflectTarget*> FReflect;
+  std::vector<TControl*> FAllControls;
+  TButton* FDefaultButton = nullptr;
+  TButton* FCancelButton = nullptr;
   GdiObject FBrush;
 };
 

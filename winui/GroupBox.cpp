@@ -17,15 +17,17 @@ void TGroupBox::SetCaption(const std::string& caption) {
   if (HandleAllocated()) SetWindowTextW(Handle(), Widen(caption).c_str());
 }
 
-bool TGroupBox::WndProc(TMessage& m) {
+void TGroupBox::WndProc(TMessage& m) {
   // The frame's inside is the ground of the parent, which does not paint under it.
-  if (m.Msg != WM_ERASEBKGND) return false;
+  if (m.Msg != WM_ERASEBKGND) {
+    TControl::WndProc(m);
+    return;
+  }
   RECT r;
   GetClientRect(FHandle.get(), &r);
   GdiObject ground(CreateSolidBrush(BackgroundColor()));
   FillRect(reinterpret_cast<HDC>(m.WParam), &r, static_cast<HBRUSH>(ground.get()));
   m.Result = 1;
-  return true;
 }
 
 POINT TGroupBox::Origin() {

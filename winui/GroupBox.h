@@ -14,13 +14,13 @@ public:
 
   HWND ParentHandle() override { return Parent().ParentHandle(); }
   POINT Origin() override;
-  TDialogForm& ParentForm() override { return Parent().ParentForm(); }
+  TForm& ParentForm() override { return Parent().ParentForm(); }
   COLORREF BackgroundColor() override { return Parent().BackgroundColor(); }
 
 protected:
   void CreateParams(TControlParams& p) override;
   void CreateWnd() override { CreateControls(); }
-  bool WndProc(TMessage& m) override;
+  void WndProc(TMessage& m) override;
 
 private:
   std::string FCaption;

@@ -73,6 +73,33 @@ using KernelHandle = ScopedHandle<HANDLE, KernelTraits>;
 using FileHandle = ScopedHandle<HANDLE, FileTraits>;
 using UniqueIcon = ScopedHandle<HICON, IconTraits>;
 
+// The two handles of a process started with CreateProcess, closed in the destructor.
+class ProcessInfo {
+public:
+  ProcessInfo() = default;
+  ~ProcessInfo() { Close(); }
+  ProcessInfo(const ProcessInfo&) = delete;
+  ProcessInfo& operator=(const ProcessInfo&) = delete;
+  // For CreateProcess; handles held before are closed first.
+  PROCESS_INFORMATION* put() {
+    Close();
+    return &pi_;
+  }
+  HANDLE Process() const { return pi_.hProcess; }
+  HANDLE Thread() const { return pi_.hThread; }
+  DWORD ProcessId() const { return pi_.dwProcessId; }
+  // The process handle goes to the caller; the thread's stays here.
+  KernelHandle TakeProcess() { return KernelHandle(std::exchange(pi_.hProcess, nullptr)); }
+
+private:
+  void Close() {
+    if (pi_.hThread) CloseHandle(pi_.hThread);
+    if (pi_.hProcess) CloseHandle(pi_.hProcess);
+    pi_ = {};
+  }
+  PROCESS_INFORMATION pi_{};
+};
+
 // A DC of a window, released with ReleaseDC.
 class WindowDc {
 public:

@@ -83,8 +83,8 @@ void TImage::PictureChanged() {
   Invalidate();
 }
 
-bool TImage::PaintContent(HDC dc) {
-  if (!FBitmap) return true;
+void TImage::PaintContent(HDC dc) {
+  if (!FBitmap) return;
   MemoryDc mem(CreateCompatibleDC(dc));
   SelectObjectScope select(mem.get(), FBitmap.get());
   if (Transparent) {
@@ -94,33 +94,32 @@ bool TImage::PaintContent(HDC dc) {
   } else {
     BitBlt(dc, 0, 0, FPictureWidth, FPictureHeight, mem.get(), 0, 0, SRCCOPY);
   }
-  return true;
 }
 
-bool TImage::WndProc(TMessage& m) {
-  if (PaintMessage(m, SeeThrough())) return true;
+void TImage::WndProc(TMessage& m) {
+  if (PaintSelf(m)) return;
   HWND wnd = FHandle.get();
   switch (m.Msg) {
   case WM_LBUTTONDOWN:
     FMouseDown = true;
     SetCapture(wnd);
-    return true;
+    return;
   case WM_LBUTTONUP: {
     const bool wasDown = FMouseDown;
     FMouseDown = false;
     if (GetCapture() == wnd) ReleaseCapture();
     RECT r;
     GetClientRect(wnd, &r);
-    const POINT pt{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
-    if (wasDown && PtInRect(&r, pt)) Click();
-    return true;
+    if (wasDown && PtInRect(&r, PointOf(m.LParam))) Click();
+    return;
   }
   case WM_CAPTURECHANGED:
     FMouseDown = false;
-    return false;
+    break;
   default:
-    return false;
+    break;
   }
+  TControl::WndProc(m);
 }
 
 } // namespace winui

@@ -29,14 +29,14 @@ public:
 
 protected:
   void CreateParams(TControlParams& p) override;
-  bool WndProc(TMessage& m) override;
-  bool PaintContent(HDC dc) override;
+  void WndProc(TMessage& m) override;
+  void PaintContent(HDC dc) override;
+  bool SeeThrough() const override { return Transparent || !FBitmap; }
 
 private:
   // A 32-bit top-down picture of this size; returns its pixels.
   std::uint32_t* NewPicture(int width, int height);
   void PictureChanged();
-  bool SeeThrough() const { return Transparent || !FBitmap; }
 
   GdiObject FBitmap;
   std::uint32_t* FPixels = nullptr;

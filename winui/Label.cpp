@@ -32,7 +32,7 @@ void TLabel::AdjustSize() {
   if (s.cx != Width() || s.cy != Height()) SetBounds(Left(), Top(), FCaption.empty() ? 0 : s.cx, s.cy);
 }
 
-bool TLabel::PaintContent(HDC dc) {
+void TLabel::PaintContent(HDC dc) {
   RECT r;
   GetClientRect(FHandle.get(), &r);
   if (!Transparent) {
@@ -45,18 +45,15 @@ bool TLabel::PaintContent(HDC dc) {
   std::wstring text = Widen(FCaption);
   const UINT align = Alignment == taCenter ? DT_CENTER : Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, align | DT_SINGLELINE | DT_NOPREFIX);
-  return true;
 }
 
-bool TLabel::WndProc(TMessage& m) {
-  if (PaintMessage(m, Transparent)) return true;
-  switch (m.Msg) {
-  case WM_LBUTTONUP:
+void TLabel::WndProc(TMessage& m) {
+  if (PaintSelf(m)) return;
+  if (m.Msg == WM_LBUTTONUP) {
     Click();
-    return true;
-  default:
-    return false;
+    return;
   }
+  TControl::WndProc(m);
 }
 
 } // namespace winui

@@ -24,8 +24,9 @@ public:
 
 protected:
   void CreateParams(TControlParams& p) override;
-  bool WndProc(TMessage& m) override;
-  bool PaintContent(HDC dc) override;
+  void WndProc(TMessage& m) override;
+  void PaintContent(HDC dc) override;
+  bool SeeThrough() const override { return Transparent; }
 
 private:
   std::string FCaption;

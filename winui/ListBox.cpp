@@ -85,16 +85,16 @@ bool TListBox::Reflect(TMessage& m) {
   return false;
 }
 
-bool TListBox::WndProc(TMessage& m) {
+void TListBox::WndProc(TMessage& m) {
   if (m.Msg == WM_KEYDOWN && OnKeyDown) {
     WORD key = static_cast<WORD>(m.WParam);
     OnKeyDown(key);
-    if (key == 0) return true;
+    if (key == 0) return;
     m.WParam = key;
-    return false;
+  } else if (AutomaticDrag && MouseMessage(m)) {
+    return;
   }
-  if (AutomaticDrag) return MouseMessage(m);
-  return false;
+  TControl::WndProc(m);
 }
 
 bool TListBox::MouseMessage(TMessage& m) {

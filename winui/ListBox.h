@@ -38,7 +38,7 @@ public:
 protected:
   void CreateParams(TControlParams& p) override;
   void CreateWnd() override;
-  bool WndProc(TMessage& m) override;
+  void WndProc(TMessage& m) override;
 
 private:
   bool MouseMessage(TMessage& m);

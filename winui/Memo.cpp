@@ -26,12 +26,12 @@ void TMemo::CreateParams(TControlParams& p) {
   if (VerticalScrollBar) p.Style |= WS_VSCROLL;
 }
 
-bool TMemo::WndProc(TMessage& m) {
+void TMemo::WndProc(TMessage& m) {
   if (m.Msg == WM_LBUTTONDBLCLK && OnDblClick) {
     OnDblClick();
-    return true;
+    return;
   }
-  return false;
+  TControl::WndProc(m);
 }
 
 void TMemo::SetLines(std::vector<std::string> lines) {

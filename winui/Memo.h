@@ -28,7 +28,7 @@ public:
 
 protected:
   void CreateParams(TControlParams& p) override;
-  bool WndProc(TMessage& m) override;
+  void WndProc(TMessage& m) override;
 
 private:
   std::wstring Text() const;

@@ -136,6 +136,8 @@ int TTabSheet::PageIndex() const {
   return -1;
 }
 
-bool TTabSheet::WndProc(TMessage& m) { return ContainerMessage(FHandle.get(), Color, m); }
+void TTabSheet::WndProc(TMessage& m) {
+  if (!ContainerMessage(FHandle.get(), Color, m)) TControl::WndProc(m);
+}
 
 } // namespace winui

@@ -25,7 +25,7 @@ public:
   std::function<void()> OnChange; // the user brought another page to the front
 
   HWND ParentHandle() override { return Handle(); }
-  TDialogForm& ParentForm() override { return Parent().ParentForm(); }
+  TForm& ParentForm() override { return Parent().ParentForm(); }
   void SetBounds(int left, int top, int width, int height) override;
   bool Reflect(TMessage& m) override;
 
@@ -59,13 +59,13 @@ public:
   COLORREF Color = GetSysColor(COLOR_BTNFACE);
 
   HWND ParentHandle() override { return Handle(); }
-  TDialogForm& ParentForm() override { return Parent().ParentForm(); }
+  TForm& ParentForm() override { return Parent().ParentForm(); }
   COLORREF BackgroundColor() override { return Color; }
 
 protected:
   void CreateParams(TControlParams& p) override;
   void CreateWnd() override { CreateControls(); }
-  bool WndProc(TMessage& m) override;
+  void WndProc(TMessage& m) override;
 
 private:
   TPageControl& FPageControl;

@@ -9,7 +9,9 @@ void TPanel::CreateParams(TControlParams& p) {
   p.Style |= WS_CLIPCHILDREN;
 }
 
-bool TPanel::WndProc(TMessage& m) { return ContainerMessage(FHandle.get(), Color, m); }
+void TPanel::WndProc(TMessage& m) {
+  if (!ContainerMessage(FHandle.get(), Color, m)) TControl::WndProc(m);
+}
 
 bool ContainerMessage(HWND wnd, COLORREF color, TMessage& m) {
   switch (m.Msg) {
@@ -28,8 +30,7 @@ bool ContainerMessage(HWND wnd, COLORREF color, TMessage& m) {
   case WM_CTLCOLORBTN:
   case WM_CTLCOLOREDIT:
   case WM_CTLCOLORLISTBOX:
-    m.Result = SendMessageW(GetAncestor(wnd, GA_ROOT), m.Msg, m.WParam, m.LParam);
-    return true;
+    return TWindow::ReflectToChild(m);
   default:
     return false;
   }

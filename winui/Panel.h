@@ -10,17 +10,17 @@ public:
   COLORREF Color = GetSysColor(COLOR_BTNFACE);
 
   HWND ParentHandle() override { return Handle(); }
-  TDialogForm& ParentForm() override { return Parent().ParentForm(); }
+  TForm& ParentForm() override { return Parent().ParentForm(); }
   COLORREF BackgroundColor() override { return Color; }
 
 protected:
   void CreateParams(TControlParams& p) override;
   void CreateWnd() override { CreateControls(); }
-  bool WndProc(TMessage& m) override;
+  void WndProc(TMessage& m) override;
 };
 
 // What a window that holds controls does with their messages: the notifications go
-// to the form, which hands them back to the controls; the ground is one colour.
+// back to the controls they are about; the ground is one colour. True when handled.
 bool ContainerMessage(HWND wnd, COLORREF color, TMessage& m);
 
 } // namespace winui

@@ -12,8 +12,8 @@ public:
 
 protected:
   void CreateParams(TControlParams& p) override;
-  bool WndProc(TMessage& m) override;
-  bool PaintContent(HDC dc) override;
+  void WndProc(TMessage& m) override;
+  void PaintContent(HDC dc) override;
 };
 
 } // namespace winui

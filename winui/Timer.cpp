@@ -8,20 +8,10 @@ namespace {
 constexpr UINT_PTR kTimerId = 1;
 }
 
-TTimer::TTimer() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = TimerWndProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"TTimerWindow";
-  RegisterClassW(&wc); // fails harmlessly when already registered
-  FWindow.reset(CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                wc.hInstance, nullptr));
-  SetWindowLongPtrW(FWindow.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+TTimer::TTimer() { CreateHandle(0, OwnClass(L"TTimerWindow"), L"", 0, 0, 0, 0, 0, HWND_MESSAGE); }
 
 TTimer::~TTimer() {
-  if (FRunning) KillTimer(FWindow.get(), kTimerId);
-  SetWindowLongPtrW(FWindow.get(), GWLP_USERDATA, 0);
+  if (FRunning) KillTimer(Hwnd(), kTimerId);
 }
 
 void TTimer::SetInterval(UINT ms) {
@@ -43,21 +33,20 @@ void TTimer::SetEnabled(bool enabled) {
 
 // Like the class library's timer: any change restarts the count; a handler is needed.
 void TTimer::Update() {
-  if (FRunning) KillTimer(FWindow.get(), kTimerId);
+  if (FRunning) KillTimer(Hwnd(), kTimerId);
   FRunning = FEnabled && FInterval != 0 && FOnTimer;
-  if (FRunning) SetTimer(FWindow.get(), kTimerId, FInterval, nullptr);
+  if (FRunning) SetTimer(Hwnd(), kTimerId, FInterval, nullptr);
 }
 
-LRESULT CALLBACK TTimer::TimerWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_TIMER) {
-    auto* self = reinterpret_cast<TTimer*>(GetWindowLongPtrW(wnd, GWLP_USERDATA));
-    if (self && self->FRunning && self->FOnTimer) {
-      const auto handler = self->FOnTimer; // the handler may rebind itself
-      Application().Guard(handler);
-    }
-    return 0;
+void TTimer::WndProc(TMessage& m) {
+  if (m.Msg != WM_TIMER) {
+    DefaultHandler(m);
+    return;
   }
-  return DefWindowProcW(wnd, msg, wp, lp);
+  if (FRunning && FOnTimer) {
+    const auto handler = FOnTimer; // the handler may rebind itself
+    Application().Guard(handler);
+  }
 }
 
 } // namespace winui

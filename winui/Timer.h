@@ -1,18 +1,16 @@
 #pragma once
 // The window-message timer: a hidden window of its own receives WM_TIMER on the GUI
 // thread and raises OnTimer.
-#include "Handles.h"
+#include "Window.h"
 
 #include <functional>
 
 namespace winui {
 
-class TTimer {
+class TTimer : private TWindow {
 public:
   TTimer();
-  ~TTimer();
-  TTimer(const TTimer&) = delete;
-  TTimer& operator=(const TTimer&) = delete;
+  ~TTimer() override;
 
   UINT Interval() const { return FInterval; }
   void SetInterval(UINT ms);
@@ -22,10 +20,9 @@ public:
   void SetOnTimer(std::function<void()> handler);
 
 private:
-  static LRESULT CALLBACK TimerWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
+  void WndProc(TMessage& m) override;
   void Update();
 
-  UniqueWindow FWindow;
   UINT FInterval = 1000;
   bool FEnabled = true;
   bool FRunning = false;

@@ -77,13 +77,12 @@ TestProcess::~TestProcess() { Kill(); }
 
 bool TestProcess::Start(const std::string& commandLine) {
   STARTUPINFOA si{sizeof(si)};
-  PROCESS_INFORMATION pi{};
+  winui::ProcessInfo pi;
   std::string line = commandLine;
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return false;
-  CloseHandle(pi.hThread);
-  FProcess.reset(pi.hProcess);
-  FPid = pi.dwProcessId;
-  WaitForInputIdle(pi.hProcess, 5000);
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, pi.put())) return false;
+  FPid = pi.ProcessId();
+  FProcess = pi.TakeProcess();
+  WaitForInputIdle(FProcess.get(), 5000);
   return true;
 }
 
