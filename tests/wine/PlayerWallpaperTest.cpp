@@ -2,6 +2,8 @@
 // player window inside the (stand-in) desktop's icon view or framed without one, the
 // list file's head, what the mode leaves out, and the playlist window's wallpaper
 // buttons Run..., Close and Add to autostart folder!.
+#include "ComOwners.h"
+#include "ComPtr.h"
 #include "PlayerRun.h"
 #include "ScfgAssociation.h"
 #include "StandInShell.h"
@@ -30,6 +32,22 @@ std::string SaverIn(PlayerRun& run, const std::string& name) {
   return path;
 }
 
+// Starts a wallpaper instance and waits for its start-up restore, which ends with the
+// caption (the player window is visible from its creation on).
+bool StartWallpaper(PlayerRun& run, const std::string& args) {
+  return run.Start(args) && WaitUntil([&] { return WindowText(run.Player()) == kCaption; }, 15000);
+}
+
+// Waits (a while at most) until a framed window stands at its place with its client
+// size: the system may carry the last move out after the caption is set.
+void SettlesAt(HWND wnd, int left, int top, int clientWidth, int clientHeight) {
+  WaitUntil([&] {
+    const RECT r = ScreenRectOf(wnd);
+    const SIZE c = ClientSize(wnd);
+    return r.left == left && r.top == top && c.cx == clientWidth && c.cy == clientHeight;
+  }, 5000);
+}
+
 // Settings of an ordinary instance with its playlist window shown.
 void WritePlaylistShownConfig(PlayerRun& run) {
   WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "600", "400", "320", "240", "341", "37", "1",
@@ -54,8 +72,23 @@ std::vector<HWND> TopLevelWindowsOf(DWORD pid) {
 
 // A button of the playlist window's wallpaper group.
 HWND WallpaperButton(DWORD pid, const std::string& caption) {
-  for (HWND w : ProcessWindows(pid))
-    if (WindowClass(w) == "Button" && WindowText(w) == caption && WindowText(GetParent(w)) == kGroupCaption) return w;
+  RECT group{};
+  bool found = false;
+  WaitUntil([&] {
+    for (HWND w : ProcessWindows(pid))
+      if (WindowText(w) == kGroupCaption) {
+        group = ScreenRectOf(w);
+        found = true;
+      }
+    return found;
+  }, 10000);
+  if (!found) return nullptr;
+  for (HWND w : ProcessWindows(pid)) {
+    const RECT r = ScreenRectOf(w);
+    if (WindowClass(w) == "Button" && WindowText(w) == caption && r.left >= group.left && r.right <= group.right &&
+        r.top >= group.top && r.bottom <= group.bottom)
+      return w;
+  }
   return nullptr;
 }
 
@@ -113,14 +146,6 @@ void EndProcess(DWORD pid) {
     WaitForSingleObject(p, 5000);
     CloseHandle(p);
   }
-}
-
-bool ProcessEnds(DWORD pid, DWORD ms) {
-  HANDLE p = OpenProcess(SYNCHRONIZE, FALSE, pid);
-  if (!p) return true;
-  const bool ended = WaitForSingleObject(p, ms) == WAIT_OBJECT_0;
-  CloseHandle(p);
-  return ended;
 }
 
 std::string StartupFolder() {
@@ -217,6 +242,9 @@ TEST_P(PlayerWallpaperArgument, TheLastFourCharactersOfTheArgumentChooseTheMode)
   const bool started = run.Start(std::string(c.FileName) == "scfg" ? "scfg" : "\"" + run.File(c.FileName) + "\"");
   SetCurrentDirectoryA(previous);
   ASSERT_TRUE(started);
+  // Settled: the caption of the mode, or the ordinary bar shown by the restore.
+  WaitUntil([&] { return c.Wallpaper ? WindowText(run.Player()) == kCaption : IsWindowVisible(run.Bar()) != FALSE; },
+            15000);
   if (c.Wallpaper) {
     EXPECT_EQ(GetParent(run.Player()), shell.IconView());
     EXPECT_EQ(WindowText(run.Player()), kCaption);
@@ -242,7 +270,7 @@ TEST(PlayerWallpaper, InTheIconViewTheWindowIsItsChildAtTheFilesPlaceAndTheSaver
   PlayerRun run("player-wallpaper-child");
   const std::string saver = SaverIn(run, "Brenlow.scr");
   WriteLinesTo(run.File("corner.scfg"), {"50", "60", "240", "180", "1", saver});
-  ASSERT_TRUE(run.Start("\"" + run.File("corner.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(run, "\"" + run.File("corner.scfg") + "\""));
   EXPECT_EQ(GetParent(run.Player()), shell.IconView());
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(run.Player(), GWL_STYLE)), static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
   const RECT r = ScreenRectOf(run.Player());
@@ -283,7 +311,8 @@ TEST(PlayerWallpaper, WithoutAnIconViewTheWindowIsFramedAtTheFilesPlace) {
   PlayerRun run("player-wallpaper-framed");
   const std::string saver = SaverIn(run, "Brenlow.scr");
   WriteLinesTo(run.File("corner.scfg"), {"70", "80", "240", "180", "4", saver});
-  ASSERT_TRUE(run.Start("\"" + run.File("corner.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(run, "\"" + run.File("corner.scfg") + "\""));
+  SettlesAt(run.Player(), 70, 80, 240, 180);
   EXPECT_EQ(GetAncestor(run.Player(), GA_PARENT), GetDesktopWindow());
   EXPECT_TRUE(GetWindowLongA(run.Player(), GWL_STYLE) & WS_CAPTION);
   EXPECT_EQ(WindowText(run.Player()), kCaption);
@@ -310,7 +339,8 @@ TEST_P(PlayerWallpaperHead, MissingOrBadHeadLinesTakeTheirDefaults) {
   std::vector<std::string> lines = c.Head;
   if (lines.size() >= 5) lines.push_back(SaverIn(run, "Brenlow.scr"));
   WriteLinesTo(run.File("corner.scfg"), lines);
-  ASSERT_TRUE(run.Start("\"" + run.File("corner.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(run, "\"" + run.File("corner.scfg") + "\""));
+  SettlesAt(run.Player(), c.Expected.left, c.Expected.top, c.Expected.right, c.Expected.bottom);
   const RECT r = ScreenRectOf(run.Player());
   EXPECT_EQ(r.left, c.Expected.left);
   EXPECT_EQ(r.top, c.Expected.top);
@@ -336,7 +366,7 @@ TEST(PlayerWallpaper, NoTaskbarButtonNoPlaylistWindowAndNothingSavedAtClose) {
   WritePlaylistShownConfig(run);
   const std::vector<std::string> settings = ReadLinesOf(run.File("config.cfg"));
   WriteLinesTo(run.File("corner.scfg"), {"50", "60", "240", "180", "1", saver});
-  ASSERT_TRUE(run.Start("\"" + run.File("corner.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(run, "\"" + run.File("corner.scfg") + "\""));
   ASSERT_TRUE(WaitUntil([] { return !ProcessesNamed("Brenlow.scr").empty(); }, 10000));
   PumpMessages(500);
   for (HWND w : TopLevelWindowsOf(run.Process().Pid()))
@@ -363,7 +393,7 @@ TEST(PlayerWallpaper, TheBarIsHiddenAgainAtEveryPreviewStart) {
   PlayerRun run("player-wallpaper-bar");
   const std::string saver = SaverIn(run, "Brenlow.scr");
   WriteLinesTo(run.File("corner.scfg"), {"50", "60", "240", "180", "1", saver});
-  ASSERT_TRUE(run.Start("\"" + run.File("corner.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(run, "\"" + run.File("corner.scfg") + "\""));
   ASSERT_TRUE(WaitUntil([] { return !ProcessesNamed("Brenlow.scr").empty(); }, 10000));
   EXPECT_FALSE(IsWindowVisible(run.Bar()));
   // Shown from outside, then a size change restarts the preview.
@@ -413,10 +443,10 @@ TEST(PlayerWallpaperClose, TwoWallpaperPlayersAreBothEndedBeforeTheClickReturns)
   ASSERT_TRUE(shell.IconView());
   PlayerRun first("player-wallpaper-close-1");
   WriteLinesTo(first.File("a.scfg"), {"0", "0", "200", "150", "1", SaverIn(first, "Brenlow.scr")});
-  ASSERT_TRUE(first.Start("\"" + first.File("a.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(first, "\"" + first.File("a.scfg") + "\""));
   PlayerRun second("player-wallpaper-close-2");
   WriteLinesTo(second.File("b.scfg"), {"300", "0", "200", "150", "1", SaverIn(second, "Brenlow.scr")});
-  ASSERT_TRUE(second.Start("\"" + second.File("b.scfg") + "\""));
+  ASSERT_TRUE(StartWallpaper(second, "\"" + second.File("b.scfg") + "\""));
   ASSERT_EQ(ChildrenOfClass(shell.IconView(), "TfrmKRBActive").size(), 2u);
 
   PlayerRun clicking("player-wallpaper-close-clicking");
