@@ -492,29 +492,33 @@ TEST(PlayerWallpaperRun, SavedListStartsAWallpaperInstanceThatPlaysTheFileAsSave
   HWND button = WallpaperButton(pid, "Run...");
   ASSERT_TRUE(button);
   const std::string list = run.File("my (corner) list.scfg");
+  const std::vector<std::string> saved = run.Entries();
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(saved[0], saver);
   PostMessageA(button, BM_CLICK, 0, 0);
   ASSERT_TRUE(AnswerSaveDialog(pid, list));
-  ASSERT_EQ(ReadLinesOf(list).size(), 6u);
-  EXPECT_EQ(ReadLinesOf(list)[5], saver);
+  const std::vector<std::string> lines = ReadLinesOf(list);
+  ASSERT_EQ(lines.size(), saved.size() + 5);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), saved);
 
   std::vector<DWORD> started;
   ASSERT_TRUE(WaitUntil([&] { return !(started = OtherPlayers({pid})).empty(); }, 15000));
   ASSERT_EQ(started.size(), 1u);
   HWND wallpaper = FindProcessWindow(started[0], "TfrmKRBActive", 15000);
   EXPECT_TRUE(WaitUntil([&] { return GetParent(wallpaper) == shell.IconView(); }, 10000));
-  EXPECT_TRUE(WaitUntil([&] { return ListEntriesOf(started[0]) == std::vector<std::string>{saver}; }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return ListEntriesOf(started[0]) == saved; }, 10000));
   EndProcess(started[0]);
 
   // Savers added since the save are not in the file; the known file runs without asking.
   for (HWND w : ProcessWindows(pid))
     if (WindowClass(w) == "Button" && WindowText(w) == "Win + Sys") PostMessageA(w, BM_CLICK, 0, 0);
-  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() > 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() > saved.size(); }, 5000));
   PostMessageA(button, BM_CLICK, 0, 0);
   std::vector<DWORD> again;
   ASSERT_TRUE(WaitUntil([&] { return !(again = OtherPlayers({pid, started[0]})).empty(); }, 15000));
-  EXPECT_TRUE(WaitUntil([&] { return ListEntriesOf(again[0]) == std::vector<std::string>{saver}; }, 10000));
+  EXPECT_TRUE(WaitUntil([&] { return ListEntriesOf(again[0]) == saved; }, 10000));
   for (DWORD other : again) EndProcess(other);
-  EXPECT_EQ(ReadLinesOf(list).size(), 6u);
+  EXPECT_EQ(ReadLinesOf(list), lines);
 }
 
 // --- Add to autostart folder! ----------------------------------------------------------
