@@ -47,7 +47,6 @@ std::vector<std::string> SizeTexts() {
 } // namespace
 
 ControlBar::ControlBar() : TDialogForm("TfrmKRBOptions") {
-  using winui::TMessage;
   SetCaption("Orvanto's Mirandel");
   BorderStyle = winui::bsSingle;
   SetClientSize(kClientWidth, kClientHeight);
@@ -55,11 +54,11 @@ ControlBar::ControlBar() : TDialogForm("TfrmKRBOptions") {
   OnDestroy = [this] { OnDestroyBar(); };
   OnClose = [this](winui::TCloseAction& action) { OnCloseBar(action); };
   OnShow = [this] { OnShowRestore(); };
-  MessageMethod(WM_WINDOWPOSCHANGING, [this](TMessage& m) { OnWindowPosChanging(m); });
-  MessageMethod(WM_ENTERSIZEMOVE, [this](TMessage& m) { OnEnterSizeMove(m); });
-  MessageMethod(WM_MOVE, [this](TMessage& m) { OnMove(m); });
-  MessageMethod(WM_EXITSIZEMOVE, [this](TMessage& m) { OnExitSizeMove(m); });
-  MessageMethod(WM_DROPFILES, [this](TMessage& m) { OnDropFiles(m); });
+  MessageMethod(winui::OnWindowPosChanging([this](WINDOWPOS& pos) { return OnPlaceChanging(pos); }));
+  MessageMethod(winui::OnEnterSizeMove([this] { return OnMoveStart(); }));
+  MessageMethod(winui::OnMove([this](POINT topLeft) { return OnMoved(topLeft); }));
+  MessageMethod(winui::OnExitSizeMove([this] { return OnMoveEnd(); }));
+  MessageMethod(winui::OnDropFiles([this](winui::DropHandle& drop) { return OnFilesDropped(drop); }));
 
   Logo.SetBounds(4, 6, 88, 31);
   Logo.AutoSize = true;
@@ -265,18 +264,6 @@ void ControlBar::SaveConfig() {
     winui::SaveLines(folder + kLastPlaylistFileName, WritePlaylist(playlistWindow->Entries()));
   } catch (...) {
   }
-}
-
-// Snapping of the bar: not yet; the proposed place stands.
-void ControlBar::OnWindowPosChanging(winui::TMessage& m) { m.Result = 0; }
-// Docking of the other windows to the bar: not yet.
-void ControlBar::OnEnterSizeMove(winui::TMessage& m) { Inherited(m); }
-void ControlBar::OnMove(winui::TMessage& m) { Inherited(m); }
-void ControlBar::OnExitSizeMove(winui::TMessage& m) { Inherited(m); }
-// Dropped files: not yet taken; the drop is released.
-void ControlBar::OnDropFiles(winui::TMessage& m) {
-  DragFinish(reinterpret_cast<HDROP>(m.WParam));
-  m.Result = 0;
 }
 
 } // namespace player

@@ -8,6 +8,8 @@
 #include "ComboBox.h"
 #include "DialogForm.h"
 #include "Docking.h"
+#include "DropHandle.h"
+#include "MessageCrackers.h"
 #include "Image.h"
 
 #include <functional>
@@ -58,12 +60,12 @@ private:
   void OnAboutClick();
   void OnCurrentSaverChange();
   void NudgePlayer(int dx, int dy);
-  // Message methods of the snapping, docking and dropped-files handling.
-  void OnWindowPosChanging(winui::TMessage& m);
-  void OnEnterSizeMove(winui::TMessage& m);
-  void OnMove(winui::TMessage& m);
-  void OnExitSizeMove(winui::TMessage& m);
-  void OnDropFiles(winui::TMessage& m);
+  // Message methods of the snapping, docking and dropped-files handling: not yet.
+  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnMoveStart() { return winui::TAfter::PassOn; }
+  winui::TAfter OnMoved(POINT) { return winui::TAfter::PassOn; }
+  winui::TAfter OnMoveEnd() { return winui::TAfter::PassOn; }
+  winui::TAfter OnFilesDropped(winui::DropHandle&) { return winui::TAfter::Handled; }
 
   std::string FCurrentSaverText = "label2";
   // Lines of the settings file last read (config.cfg, or the wallpaper playlist).

@@ -4,9 +4,9 @@
 #include "ControlBar.h"
 #include "DesktopIconView.h"
 #include "Handles.h"
+#include "MessageCrackers.h"
 #include "PlayerCommands.h"
 
-#include <shellapi.h>
 
 namespace player {
 
@@ -27,8 +27,8 @@ BOOL CALLBACK QuitChildProc(HWND wnd, LPARAM) {
   return TRUE;
 }
 
-PlayerWindow::PlayerWindow() : TDialogForm("TfrmKRBActive") {
-  using winui::TMessage;
+PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
+  using winui::TAfter;
   SetCaption("Orvanto's Mirandel");
   BorderStyle = winui::bsSizeable;
   FormStyle = winui::fsStayOnTop;
@@ -44,11 +44,20 @@ PlayerWindow::PlayerWindow() : TDialogForm("TfrmKRBActive") {
   StartTimer.SetInterval(kFirstStartDelayMs);
   StartTimer.SetOnTimer([this] { OnStartTick(); });
 
-  MessageMethod(WM_WINDOWPOSCHANGING, [this](TMessage& m) { OnWindowPosChanging(m); });
-  MessageMethod(WM_DROPFILES, [this](TMessage& m) { OnDropFiles(m); });
-  MessageMethod(WM_SIZE, [this](TMessage& m) { OnSize(m); });
-  MessageMethod(WM_WINDOWPOSCHANGED, [this](TMessage& m) { OnWindowPosChanged(m); });
-  MessageMethod(WM_SHOWWINDOW, [this](TMessage& m) { OnShowWindowMessage(m); });
+  MessageMethod(winui::OnWindowPosChanging([this](WINDOWPOS& pos) { return OnPlaceChanging(pos); }));
+  MessageMethod(winui::OnDropFiles([this](winui::DropHandle& drop) { return OnFilesDropped(drop); }));
+  MessageMethod(winui::OnSize([this](UINT kind, SIZE client) {
+    OnSizeChanged(kind, client);
+    return TAfter::PassOn;
+  }));
+  MessageMethod(winui::OnWindowPosChanged([this](const WINDOWPOS&) {
+    FollowPanel();
+    return TAfter::PassOn;
+  }));
+  MessageMethod(winui::OnMessage(WM_SHOWWINDOW, [this](winui::TMessage& m) {
+    OnShowOrHide(m.WParam != FALSE);
+    return TAfter::PassOn;
+  }));
 
   if (FPopups.Active()) {
     FAdoptTimer.SetInterval(kAdoptPollMs);
@@ -63,7 +72,7 @@ PlayerWindow::PlayerWindow() : TDialogForm("TfrmKRBActive") {
 }
 
 void PlayerWindow::CreateParams(winui::TCreateParams& p) {
-  TDialogForm::CreateParams(p);
+  TForm::CreateParams(p);
   p.Style &= ~WS_MINIMIZEBOX; // the player window cannot be minimised
   if (!controlBar->DesktopMode) return;
   // A wallpaper player lives in the desktop's icon view, without frame or caption;
@@ -97,12 +106,10 @@ void PlayerWindow::OnStartTick() {
   std::string command = PreviewCommandLine(controlBar->SaverFile, panel);
   STARTUPINFOA si{};
   si.cb = sizeof(si);
-  PROCESS_INFORMATION pi{};
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, kPreviewCreationFlags, nullptr, nullptr, &si,
-                     &pi)) {
-    winui::KernelHandle process(pi.hProcess);
-    winui::KernelHandle thread(pi.hThread);
-  }
+  // The player keeps nothing of the saver: both handles close at once.
+  winui::ProcessInfo started;
+  CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, kPreviewCreationFlags, nullptr, nullptr, &si,
+                 started.put());
   StartTimer.SetEnabled(false);
   controlBar->ShowPreviewSize(ClientWidth(), ClientHeight());
 }
@@ -125,10 +132,9 @@ void PlayerWindow::OnHideWindow() {
   winui::Application().ProcessMessages();
 }
 
-void PlayerWindow::OnSize(winui::TMessage& m) {
-  Inherited(m);
-  const int width = LOWORD(m.LParam), height = HIWORD(m.LParam);
-  if (m.WParam == SIZE_MINIMIZED) return;
+void PlayerWindow::OnSizeChanged(UINT kind, SIZE client) {
+  const int width = client.cx, height = client.cy;
+  if (kind == SIZE_MINIMIZED) return;
   SaverPanel.SetBounds(0, 0, width, height);
   const bool first = FClientWidth < 0;
   const bool changed = width != FClientWidth || height != FClientHeight;
@@ -137,14 +143,8 @@ void PlayerWindow::OnSize(winui::TMessage& m) {
   if (!first && changed) OnResize();
 }
 
-void PlayerWindow::OnWindowPosChanged(winui::TMessage& m) {
-  Inherited(m);
-  FollowPanel();
-}
-
-void PlayerWindow::OnShowWindowMessage(winui::TMessage& m) {
-  Inherited(m);
-  if (!m.WParam) OnHideWindow();
+void PlayerWindow::OnShowOrHide(bool shown) {
+  if (!shown) OnHideWindow();
 }
 
 void PlayerWindow::FollowPanel() {
@@ -155,13 +155,5 @@ bool PlayerWindow::Maximized() { return IsZoomed(Handle()) != FALSE; }
 
 void PlayerWindow::Maximize() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
 
-// Snapping of the player window: not yet; the proposed place stands.
-void PlayerWindow::OnWindowPosChanging(winui::TMessage& m) { m.Result = 0; }
-
-// Dropped files: not yet taken; the drop is released.
-void PlayerWindow::OnDropFiles(winui::TMessage& m) {
-  DragFinish(reinterpret_cast<HDROP>(m.WParam));
-  m.Result = 0;
-}
 
 } // namespace player

@@ -2,14 +2,15 @@
 // The player window: a green panel over its whole client area in which the current
 // saver runs as a preview of its own process. A one-shot timer starts the preview;
 // every size change restarts it 500 ms after the last one.
-#include "DialogForm.h"
+#include "DropHandle.h"
+#include "Form.h"
 #include "Panel.h"
 #include "PreviewPopups.h"
 #include "Timer.h"
 
 namespace player {
 
-class PlayerWindow : public winui::TDialogForm {
+class PlayerWindow : public winui::TForm {
 public:
   PlayerWindow();
 
@@ -33,11 +34,11 @@ private:
   void OnHideWindow();
   void OnResize();
   void OnStartTick();
-  void OnSize(winui::TMessage& m);
-  void OnWindowPosChanged(winui::TMessage& m);
-  void OnShowWindowMessage(winui::TMessage& m);
-  void OnWindowPosChanging(winui::TMessage& m);
-  void OnDropFiles(winui::TMessage& m);
+  void OnSizeChanged(UINT kind, SIZE client);
+  void OnShowOrHide(bool shown);
+  // Snapping and dropped files: not yet.
+  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnFilesDropped(winui::DropHandle&) { return winui::TAfter::Handled; }
   void FollowPanel();
 
   PreviewPopups FPopups;

@@ -6,6 +6,7 @@
 #include "FolderBrowser.h"
 #include "FolderLister.h"
 #include "LineListFile.h"
+#include "MessageCrackers.h"
 #include "PlayerWindow.h"
 #include "PlaylistFiles.h"
 #include "Text.h"
@@ -71,16 +72,19 @@ std::string GetSystemDir() {
 }
 
 PlaylistWindow::PlaylistWindow() : TDialogForm("TForm1") {
-  using winui::TMessage;
+  using winui::TAfter;
   SetCaption("Playlist");
   BorderStyle = winui::bsSizeable;
   OnCreate = [this] { OnCreateWindow(); };
   OnDestroy = [this] { OnDestroyWindow(); };
   OnShow = [this] { OnShowWindow(); };
   OnClose = [this](winui::TCloseAction& action) { OnCloseWindow(action); };
-  MessageMethod(WM_WINDOWPOSCHANGING, [this](TMessage& m) { OnWindowPosChanging(m); });
-  MessageMethod(WM_DROPFILES, [this](TMessage& m) { OnDropFiles(m); });
-  MessageMethod(WM_SIZE, [this](TMessage& m) { OnSize(m); });
+  MessageMethod(winui::OnWindowPosChanging([this](WINDOWPOS& pos) { return OnPlaceChanging(pos); }));
+  MessageMethod(winui::OnDropFiles([this](winui::DropHandle& drop) { return OnFilesDropped(drop); }));
+  MessageMethod(winui::OnSize([this](UINT kind, SIZE client) {
+    OnSizeChanged(kind, client);
+    return TAfter::PassOn;
+  }));
 
   PlaceControls();
 
@@ -162,10 +166,9 @@ void PlaylistWindow::PlaceControls() {
   for (winui::TControl* c : AllControls()) c->Font.Name = "MS Sans Serif";
 }
 
-void PlaylistWindow::OnSize(winui::TMessage& m) {
-  Inherited(m);
-  if (m.WParam == SIZE_MINIMIZED) return;
-  const int width = LOWORD(m.LParam), height = HIWORD(m.LParam);
+void PlaylistWindow::OnSizeChanged(UINT kind, SIZE client) {
+  if (kind == SIZE_MINIMIZED) return;
+  const int width = client.cx, height = client.cy;
   SaverList.SetBounds(0, 0, width, std::max(0, height - kPanelHeight));
   ButtonPanel.SetBounds(0, height - kPanelHeight, width, kPanelHeight);
 }
@@ -335,13 +338,5 @@ void PlaylistWindow::OnShowWindow() { controlBar->PlaylistButton.SetVisible(fals
 
 void PlaylistWindow::OnCloseWindow(winui::TCloseAction&) { controlBar->PlaylistButton.SetVisible(true); }
 
-// Snapping of the playlist window: not yet; the proposed place stands.
-void PlaylistWindow::OnWindowPosChanging(winui::TMessage& m) { m.Result = 0; }
-
-// Dropped files: not yet taken; the drop is released.
-void PlaylistWindow::OnDropFiles(winui::TMessage& m) {
-  DragFinish(reinterpret_cast<HDROP>(m.WParam));
-  m.Result = 0;
-}
 
 } // namespace player

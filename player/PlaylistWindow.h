@@ -5,6 +5,7 @@
 // on after the chosen change interval.
 #include "Button.h"
 #include "DialogForm.h"
+#include "DropHandle.h"
 #include "FileDialogs.h"
 #include "GroupBox.h"
 #include "ListBox.h"
@@ -76,7 +77,7 @@ private:
   void OnDestroyWindow();
   void OnShowWindow();
   void OnCloseWindow(winui::TCloseAction& action);
-  void OnSize(winui::TMessage& m);
+  void OnSizeChanged(UINT kind, SIZE client);
   // Saver actions, snapping and dropped files: not yet.
   void OnConfigureClick() {}
   void OnRunClick() {}
@@ -88,8 +89,8 @@ private:
   // The wallpaper list file, asked for through the wallpaper save when none is known yet;
   // false when the user cancelled.
   bool EnsureWallpaperListFile();
-  void OnWindowPosChanging(winui::TMessage& m);
-  void OnDropFiles(winui::TMessage& m);
+  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnFilesDropped(winui::DropHandle&) { return winui::TAfter::Handled; }
 
   // The list box mirrors FList: entries in ANSI, shown in the list as they stand.
   Playlist Model();

@@ -70,6 +70,11 @@ void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
   HWND root = GetAncestor(owner, GA_ROOT);
   if (!root) root = owner;
   const bool shown = IsWindowVisible(owner) && IsWindowVisible(panel) && !IsIconic(root);
+  // Nothing to do while it lies there already, right above that window.
+  RECT now{};
+  GetWindowRect(popup, &now);
+  if (EqualRect(&now, &r) && (IsWindowVisible(popup) != FALSE) == shown && GetWindow(root, GW_HWNDPREV) == popup)
+    return;
   // Right above that window: whatever lies above the player window (for a wallpaper
   // player, every ordinary window above the desktop) stays above its saver.
   HWND above = GetWindow(root, GW_HWNDPREV);

@@ -4,5 +4,7 @@ add_wine_test(PlayerStartTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerStartTe
   PROGRAMS Mirandel Brenlow Calderra Sunmere TestSaver)
 add_wine_test(PlayerHostingTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerHostingTest.cpp
   PROGRAMS Mirandel Brenlow Calderra Sunmere)
+add_wine_test(PlayerPlaylistTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPlaylistTest.cpp
+  PROGRAMS Mirandel TestSaver)
 add_wine_test(PlayerWallpaperTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerWallpaperTest.cpp
   LIBS ole32 uuid shell32 PROGRAMS Mirandel Brenlow Calderra StandInShell)
