@@ -273,6 +273,7 @@ TEST(PlayerWallpaper, InTheIconViewTheWindowIsItsChildAtTheFilesPlaceAndTheSaver
   ASSERT_TRUE(StartWallpaper(run, "\"" + run.File("corner.scfg") + "\""));
   EXPECT_EQ(GetParent(run.Player()), shell.IconView());
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(run.Player(), GWL_STYLE)), static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
+  SettlesAt(run.Player(), 90, 90, 240, 180);
   const RECT r = ScreenRectOf(run.Player());
   EXPECT_EQ(r.left, 90);
   EXPECT_EQ(r.top, 90);
