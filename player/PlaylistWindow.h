@@ -89,10 +89,13 @@ private:
   void OnConfigureClick();
   void OnRunClick();
   void OnInstallClick();
-  // Desktop-wallpaper buttons and snapping: not yet.
-  void OnWallpaperRunClick() {}
-  void OnWallpaperCloseClick() {}
-  void OnAutostartClick() {}
+  // The desktop-wallpaper buttons (PlaylistWallpaperButtons.cpp).
+  void OnWallpaperRunClick();
+  void OnWallpaperCloseClick();
+  void OnAutostartClick();
+  // The wallpaper list file, asked for through the wallpaper save when none is known yet;
+  // false when the user cancelled.
+  bool EnsureWallpaperListFile();
   winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
   winui::TAfter OnFilesDropped(winui::DropHandle& drop);
 
