@@ -10,6 +10,9 @@ namespace framework {
 
 inline constexpr POINT kDialogPicture{5, 4};
 inline constexpr SIZE kDialogPictureSize{486, 313};
+// The About page's white ground of the savers: beside the logo, outlined in black.
+inline constexpr int kAboutFrameWidth = 321;
+inline constexpr COLORREF kAboutFrameColor = RGB(0, 0, 0);
 
 // The Links page: the picture and its seven areas (the four banners, the two text
 // lines, the tall panel).

@@ -23,16 +23,21 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // The name labels, the logo and the Links page open their pages owned by the desktop;
 // the donation button and the Tips links by the dialog.
+constexpr winui::TNameLabel kNames[] = {
+    {ConfigTexts::NameLines[0], {Addresses::MakerHome, TLinkOwner::Desktop}},
+    {ConfigTexts::NameLines[1], {Addresses::MakerHome, TLinkOwner::Desktop}},
+};
 const winui::TAboutContent kAbout{
     ConfigTexts::AboutLines,
     ConfigTexts::MakerName,
-    {ConfigTexts::NameLines[0], ConfigTexts::NameLines[1]},
+    kNames,
     ConfigTexts::Donate,
     kLogoPicture,
     false,
-    {winui::TLink{Addresses::MakerHome, TLinkOwner::Desktop}, winui::TLink{Addresses::MakerHome, TLinkOwner::Desktop}},
     {Addresses::MakerHome, TLinkOwner::Desktop},
     {Addresses::Donation, TLinkOwner::Dialog},
+    framework::kAboutFrameWidth,
+    framework::kAboutFrameColor,
 };
 
 constexpr framework::TLinksAddresses kLinks{Addresses::MakerHome,       Addresses::SiteA,

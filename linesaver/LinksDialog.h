@@ -24,7 +24,7 @@ public:
   winui::TTabSheet LinksPage{Pages};
   framework::TLinksPicture Links{LinksPage};
   winui::TTabSheet AboutPage{Pages};
-  winui::TAboutPage About{AboutPage};
+  winui::TAboutPage About{AboutPage, 2};
   winui::TTabSheet AwardsPage{Pages};
   winui::TShape AwardFrame{AwardsPage};
   winui::TImage AwardBadge{AwardsPage};

@@ -1,15 +1,11 @@
 #include "AboutBox.h"
 
+#include "../framework/DialogPictures.h"
 #include "ControlBar.h"
-#include "Resource.h"
-#include "Text.h"
 #include "data/Addresses.h"
 #include "data/LinksAreas.h"
 
-#include <shellapi.h>
-
 #include <string_view>
-#include <vector>
 
 namespace player {
 
@@ -20,16 +16,25 @@ constexpr int kClientWidth = 513;
 constexpr int kClientHeight = 401;
 constexpr int kStripHeight = 41;
 constexpr POINT kPictureAt{5, 4};
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kFrameGrey = RGB(128, 128, 128);
-constexpr COLORREF kLinkBlue = RGB(0, 0, 255);
 // The program's resources of the two pictures.
 constexpr const wchar_t* kLinksPicture = L"LINKS";
 constexpr const wchar_t* kLogoPicture = L"ABOUTLOGO";
 
+using framework::AreaOf;
+
+constexpr winui::TLinkOwner kOwner = winui::TLinkOwner::Dialog;
+constexpr winui::TPictureLinks<6>::TRow kLinks[] = {
+    {0, AreaOf(PlayerLinksAreas::UpperLeft), {Addresses::BookProject, kOwner}},
+    {1, AreaOf(PlayerLinksAreas::UpperMiddle), {Addresses::Gallery1, kOwner}},
+    {2, AreaOf(PlayerLinksAreas::UpperRight), {Addresses::Gallery2, kOwner}},
+    {3, AreaOf(PlayerLinksAreas::LowerLeft), {Addresses::OtherProgram, kOwner}},
+    {4, AreaOf(PlayerLinksAreas::LowerMiddle), {Addresses::Gallery3, kOwner}},
+    {5, AreaOf(PlayerLinksAreas::LowerRight), {Addresses::Gallery4, kOwner}},
+};
+
 constexpr std::string_view kMaker = "Orvanto";
-constexpr int kMakerLine = 10; // the line under "Coding, Design"
-const std::vector<std::string> kAboutLines = {
+constexpr std::string_view kAboutLines[] = {
     "",
     "Orvanto's Mirandel",
     "",
@@ -40,10 +45,25 @@ const std::vector<std::string> kAboutLines = {
     "Freeware",
     "",
     "C o d i n g ,   D e s i g n",
-    std::string(kMaker),
+    kMaker,
     "",
     "N o t e",
     "Savers are small programs: play them, share them.",
+};
+// The name label lies over the line under "Coding, Design".
+constexpr winui::TNameLabel kNames[] = {{10, {Addresses::MakerHome, kOwner}}};
+// The white ground spans the page, outlined in grey.
+const winui::TAboutContent kAbout{
+    kAboutLines,
+    kMaker,
+    kNames,
+    "Donate...",
+    kLogoPicture,
+    false,
+    {Addresses::MakerHome, kOwner},
+    {Addresses::Donation, kOwner},
+    481,
+    kFrameGrey,
 };
 } // namespace
 
@@ -63,50 +83,10 @@ AboutBox::AboutBox() : TDialogForm("TfrmConfig") {
   AboutPage.SetCaption("About");
   Pages.SetActivePage(&LinksPage);
 
-  LinksPicture.SetBounds(kPictureAt.x, kPictureAt.y, PlayerLinksAreas::PictureWidth, PlayerLinksAreas::PictureHeight);
-  LinksPicture.LoadPicture(winui::ResourceBytes(kLinksPicture));
-  struct Link {
-    winui::TImage* Area;
-    TPictureArea Place;
-    const char* Address;
-  };
-  const Link links[] = {
-      {&BookArea, PlayerLinksAreas::UpperLeft, Addresses::BookProject},
-      {&FirstGalleryArea, PlayerLinksAreas::UpperMiddle, Addresses::Gallery1},
-      {&SecondGalleryArea, PlayerLinksAreas::UpperRight, Addresses::Gallery2},
-      {&ProgramArea, PlayerLinksAreas::LowerLeft, Addresses::OtherProgram},
-      {&ThirdGalleryArea, PlayerLinksAreas::LowerMiddle, Addresses::Gallery3},
-      {&FourthGalleryArea, PlayerLinksAreas::LowerRight, Addresses::Gallery4},
-  };
-  for (const Link& l : links) {
-    l.Area->SetBounds(kPictureAt.x + l.Place.Left, kPictureAt.y + l.Place.Top, l.Place.Width, l.Place.Height);
-    l.Area->Cursor = winui::crHandPoint;
-    l.Area->OnClick = [this, address = l.Address] { OpenPage(address); };
-  }
-
-  AboutFrame.SetBounds(8, 8, 481, 306);
-  AboutFrame.BrushColor = kWhite;
-  AboutFrame.PenColor = kFrameGrey;
-  AboutText.SetBounds(9, 14, 319, 292);
-  AboutText.SetLines(kAboutLines);
-  AboutText.Color = kWhite;
-  AboutText.Cursor = winui::crArrow;
-  AboutText.TabStop = false;
-  Logo.SetBounds(362, 40, 100, 100);
-  Logo.LoadPicture(winui::ResourceBytes(kLogoPicture));
-  Logo.Cursor = winui::crHandPoint;
-  Logo.OnClick = [this] { OpenPage(Addresses::MakerHome); };
-  MakerName.SetCaption(std::string(kMaker));
-  MakerName.Font.Underline = true;
-  MakerName.Font.Color = kLinkBlue;
-  MakerName.Color = kWhite;
-  MakerName.Cursor = winui::crHandPoint;
-  const SIZE size = MakerName.TextExtent(MakerName.Caption());
-  MakerName.SetBounds(0, 0, size.cx, size.cy);
-  MakerName.OnClick = [this] { OpenPage(Addresses::MakerHome); };
-  DonateButton.SetCaption("Donate...");
-  DonateButton.SetBounds(362, 170, 100, 25);
-  DonateButton.OnClick = [this] { OpenPage(Addresses::Donation); };
+  // Every link opens with the about box as the owner of what the shell shows.
+  Links.Place(*this, kPictureAt, {PlayerLinksAreas::PictureWidth, PlayerLinksAreas::PictureHeight}, kLinksPicture,
+              kLinks);
+  About.Place(*this, kAbout);
 
   BottomStrip.SetBounds(0, kClientHeight - kStripHeight, kClientWidth, kStripHeight);
   OkButton.SetCaption("OK");
@@ -116,19 +96,7 @@ AboutBox::AboutBox() : TDialogForm("TfrmConfig") {
 
 void AboutBox::CreateWnd() {
   TDialogForm::CreateWnd();
-  if (HandleAllocated()) PlaceMakerName();
+  if (HandleAllocated()) About.PlaceNameLabels();
 }
-
-// The name lies over its place in the about text, so that the name there reads as a link.
-void AboutBox::PlaceMakerName() {
-  const std::string& line = kAboutLines[kMakerLine];
-  const std::size_t at = line.find(kMaker);
-  const int column = static_cast<int>(winui::Widen(line.substr(0, at == std::string::npos ? 0 : at)).size());
-  const POINT pos = AboutText.CharPos(kMakerLine, column);
-  MakerName.SetBounds(AboutText.Left() + pos.x, AboutText.Top() + pos.y, MakerName.Width(), MakerName.Height());
-}
-
-// What the shell makes of the address is its own affair; a failure is not reported.
-void AboutBox::OpenPage(const char* address) { ShellExecuteA(Handle(), "open", address, nullptr, nullptr, SW_SHOW); }
 
 } // namespace player

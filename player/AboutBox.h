@@ -5,12 +5,9 @@
 // hides it again, so it keeps its place and its last page.
 #include "Button.h"
 #include "DialogForm.h"
-#include "Image.h"
-#include "Label.h"
-#include "Memo.h"
+#include "LinkPages.h"
 #include "PageControl.h"
 #include "Panel.h"
-#include "Shape.h"
 
 namespace player {
 
@@ -20,29 +17,15 @@ public:
 
   winui::TPageControl Pages{*this};
   winui::TTabSheet LinksPage{Pages};
-  winui::TImage LinksPicture{LinksPage};
-  // The click areas over the picture: upper row left to right, then the lower row.
-  winui::TImage BookArea{LinksPage};
-  winui::TImage FirstGalleryArea{LinksPage};
-  winui::TImage SecondGalleryArea{LinksPage};
-  winui::TImage ProgramArea{LinksPage};
-  winui::TImage ThirdGalleryArea{LinksPage};
-  winui::TImage FourthGalleryArea{LinksPage};
+  // The picture and its click areas: upper row left to right, then the lower row.
+  winui::TPictureLinks<6> Links{LinksPage};
   winui::TTabSheet AboutPage{Pages};
-  winui::TShape AboutFrame{AboutPage};
-  winui::TMemo AboutText{AboutPage};
-  winui::TImage Logo{AboutPage};
-  winui::TLabel MakerName{AboutPage};
-  winui::TButton DonateButton{AboutPage};
+  winui::TAboutPage About{AboutPage, 1};
   winui::TPanel BottomStrip{*this};
   winui::TButton OkButton{BottomStrip};
 
 protected:
   void CreateWnd() override;
-
-private:
-  void OpenPage(const char* address);
-  void PlaceMakerName();
 };
 
 extern AboutBox* aboutBox;

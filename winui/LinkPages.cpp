@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 namespace winui {
 
 namespace {
@@ -21,14 +23,22 @@ void BindLink(TControl& component, TForm& dialog, const TLink& link) {
   component.OnClick = [&dialog, link] { OpenLink(dialog.Handle(), link); };
 }
 
-TAboutPage::TAboutPage(TWinParent& page)
-    : Frame(page), Text(page), Logo(page), Names{TLabel(page), TLabel(page)}, DonateButton(page) {}
+namespace {
+std::deque<TLabel> MakeLabels(TWinParent& page, std::size_t count) {
+  std::deque<TLabel> labels;
+  for (std::size_t i = 0; i < count; ++i) labels.emplace_back(page);
+  return labels;
+}
+} // namespace
+
+TAboutPage::TAboutPage(TWinParent& page, std::size_t nameLabels)
+    : Frame(page), Text(page), Logo(page), Names(MakeLabels(page, nameLabels)), DonateButton(page) {}
 
 void TAboutPage::Place(TForm& dialog, const TAboutContent& content) {
   FContent = &content;
-  Frame.SetBounds(8, 8, 321, 306);
+  Frame.SetBounds(8, 8, content.FrameWidth, 306);
   Frame.BrushColor = kWhite;
-  Frame.PenColor = RGB(0, 0, 0);
+  Frame.PenColor = content.FrameColor;
   Text.SetBounds(9, 14, 319, 292);
   Text.SetLines({content.Lines.begin(), content.Lines.end()});
   Text.Color = kWhite;
@@ -38,15 +48,16 @@ void TAboutPage::Place(TForm& dialog, const TAboutContent& content) {
   Logo.AutoSize = content.LogoAutoSize;
   Logo.LoadPicture(ResourceBytes(content.LogoResource));
   BindLink(Logo, dialog, content.LogoLink);
-  for (std::size_t i = 0; i < Names.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(Names.size(), content.NameLabels.size()); ++i) {
     TLabel& label = Names[i];
+    const TNameLabel& row = content.NameLabels[i];
     label.SetCaption(std::string(content.MakerName));
     label.Font.Underline = true;
     label.Font.Color = RGB(0, 0, 255);
     label.Color = kWhite;
     const SIZE size = label.TextExtent(label.Caption());
     label.SetBounds(0, 0, size.cx, size.cy);
-    BindLink(label, dialog, content.NameLinks[i]);
+    BindLink(label, dialog, row.Link);
   }
   DonateButton.SetCaption(std::string(content.DonateCaption));
   DonateButton.SetBounds(362, 170, 100, 25);
@@ -58,8 +69,8 @@ void TAboutPage::PlaceNameLabels() {
   // Each label covers the maker's name in its line of the about text, so that the
   // name reads as a link.
   if (!FContent) return;
-  for (std::size_t i = 0; i < Names.size(); ++i) {
-    const int line = FContent->NameLines[i];
+  for (std::size_t i = 0; i < std::min(Names.size(), FContent->NameLabels.size()); ++i) {
+    const int line = FContent->NameLabels[i].Line;
     const std::string_view text = FContent->Lines[static_cast<std::size_t>(line)];
     const std::size_t at = text.find(FContent->MakerName);
     const int column = static_cast<int>(Widen(text.substr(0, at == std::string_view::npos ? 0 : at)).size());

@@ -12,6 +12,7 @@
 #include "Shape.h"
 
 #include <array>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,22 +71,30 @@ private:
   }
 };
 
-// The About page's texts and links, one set per program.
+// A label with the maker's name: the line of the text it lies over, and its link.
+struct TNameLabel {
+  int Line;
+  TLink Link;
+};
+
+// The About page's texts, links and frame, one set per program.
 struct TAboutContent {
   std::span<const std::string_view> Lines; // the about text
-  std::string_view MakerName;              // the name the two labels show
-  std::array<int, 2> NameLines;            // the line of the text each name label lies over
+  std::string_view MakerName;              // the name the labels show
+  std::span<const TNameLabel> NameLabels;  // one row per name label of the page
   std::string_view DonateCaption;
   const wchar_t* LogoResource;
   bool LogoAutoSize;
-  std::array<TLink, 2> NameLinks;
   TLink LogoLink;
   TLink DonateLink;
+  int FrameWidth;       // the white ground's width; it starts at the page's left
+  COLORREF FrameColor;  // its outline
 };
 
 class TAboutPage {
 public:
-  explicit TAboutPage(TWinParent& page);
+  // nameLabels: how many name labels the page has (the rows of its content).
+  TAboutPage(TWinParent& page, std::size_t nameLabels);
 
   void Place(TForm& dialog, const TAboutContent& content);
   // Once the text's window exists: each name label over the name in its line.
@@ -94,7 +103,7 @@ public:
   TShape Frame;
   TMemo Text;
   TImage Logo;
-  std::array<TLabel, 2> Names;
+  std::deque<TLabel> Names; // a deque: labels stay where they were made
   TButton DonateButton;
 
 private:

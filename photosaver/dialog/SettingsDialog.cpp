@@ -57,15 +57,18 @@ TSettingsDialog::TSettingsDialog(const TBuildData& build) : TDialogForm("TConfig
 
   // Every link of the dialog opens with the dialog as the owner of what the shell shows.
   framework::PlaceLinksPage(Links, *this, addresses.Links, TLinkOwner::Dialog);
+  FNames = {winui::TNameLabel{texts.NameLabels[0].Line, {addresses.FurtherSite, TLinkOwner::Dialog}},
+            winui::TNameLabel{texts.NameLabels[1].Line, {addresses.MakerHome, TLinkOwner::Dialog}}};
   FAbout = {texts.AboutLines,
             texts.MakerName,
-            {texts.NameLabels[0].Line, texts.NameLabels[1].Line},
+            FNames,
             texts.Donate,
             kLogoPicture,
             true,
-            {winui::TLink{addresses.FurtherSite, TLinkOwner::Dialog}, winui::TLink{addresses.MakerHome, TLinkOwner::Dialog}},
             {addresses.MakerHome, TLinkOwner::Dialog},
-            {addresses.Donation, TLinkOwner::Dialog}};
+            {addresses.Donation, TLinkOwner::Dialog},
+            framework::kAboutFrameWidth,
+            framework::kAboutFrameColor};
   About.Place(*this, FAbout);
   framework::PlaceTipsPage(Tips, *this, build.Tips);
 

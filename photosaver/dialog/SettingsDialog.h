@@ -30,7 +30,7 @@ public:
   winui::TTabSheet LinksPage{Pages};
   framework::TLinksPicture Links{LinksPage};
   winui::TTabSheet AboutPage{Pages};
-  winui::TAboutPage About{AboutPage};
+  winui::TAboutPage About{AboutPage, 2};
   winui::TTabSheet TipsPage{Pages};
   framework::TTipsPicture Tips{TipsPage};
   winui::TPanel ButtonBar{*this};
@@ -51,6 +51,7 @@ private:
   void OnCancelClick();
 
   const TBuildData& FBuild;
+  std::array<winui::TNameLabel, 2> FNames;
   winui::TAboutContent FAbout;
 };
 
