@@ -460,6 +460,14 @@ TEST_F(PlayerPlaylist, ChangingTheIntervalRestartsTheCountdownAtTheNewLength) {
 
 TEST_F(PlayerPlaylist, WinAndSysAppendTheWindowsAndSystemFoldersSavers) {
   PlaceSaversInSystemFolder({"TestSaver.scr"});
+  // Taken away again: other tests count what the System folder holds.
+  struct Placed {
+    ~Placed() {
+      char system[MAX_PATH] = {};
+      GetSystemDirectoryA(system, MAX_PATH);
+      DeleteFileA((std::string(system) + "\\TestSaver.scr").c_str());
+    }
+  } removeAfterwards;
   PlayerRun run("player-win-sys");
   const std::string a = Saver(run, "Own.scr");
   Prepare(run, 0, {a});
