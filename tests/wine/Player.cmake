@@ -8,3 +8,11 @@ add_wine_test(PlayerPlaylistTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPlay
   PROGRAMS Mirandel TestSaver)
 add_wine_test(PlayerWallpaperTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerWallpaperTest.cpp
   LIBS ole32 uuid shell32 PROGRAMS Mirandel Brenlow Calderra StandInShell)
+add_wine_test(PlayerBadInputTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerBadInputTest.cpp
+  PROGRAMS Mirandel TestSaver)
+
+# The saver change benchmark: built here, run by hand under Wine; it prints figures.
+add_executable(PlayerChangeBench ${CMAKE_SOURCE_DIR}/tests/bench/PlayerChangeBench.cpp)
+target_link_libraries(PlayerChangeBench PRIVATE winetest psapi)
+add_dependencies(PlayerChangeBench Mirandel Brenlow Calderra)
+project_warnings(PlayerChangeBench)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <shlobj.h>
 #include <fstream>
 
 using namespace winetest;
@@ -352,4 +353,212 @@ TEST_F(PlayerPlaylist, AMaximisedPlayerWindowOpensMaximisedAndIsSavedSo) {
   ASSERT_EQ(lines.size(), 18u);
   EXPECT_EQ(lines[16], "1");
   EXPECT_EQ(lines[17], "1");
+}
+
+TEST_F(PlayerPlaylist, ASaverChosenDuringTheFirstCountdownIsTheOneThatStartsAtItsEnd) {
+  PlayerRun run("player-armed-change");
+  const std::string a = Saver(run, "Armed1.scr");
+  const std::string b = Saver(run, "Armed2.scr");
+  Prepare(run, 0, {a, b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_EQ(Runs(), 0) << "the first preview waits for its countdown";
+  ClickEntry(run.SaverList(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  // The choice rides on the running countdown: one start, of the later saver only.
+  PumpMessages(3000);
+  EXPECT_EQ(Runs(), 1);
+  EXPECT_EQ(ProcessesNamed("Armed1.scr").size(), 0u);
+  EXPECT_EQ(ProcessesNamed("Armed2.scr").size(), 1u);
+  EXPECT_EQ(WindowText(run.Player()), "Armed2");
+}
+
+namespace {
+// Moves the savers and playlists of the Windows and System folders aside, so that the
+// start-up's Win + Sys step finds none, and puts them back at the end.
+class FoldersWithoutSavers {
+public:
+  FoldersWithoutSavers() {
+    char windows[MAX_PATH] = {}, system[MAX_PATH] = {}, temp[MAX_PATH] = {};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    GetSystemDirectoryA(system, MAX_PATH);
+    GetTempPathA(MAX_PATH, temp);
+    const std::string aside = std::string(temp) + "player-savers-aside";
+    CreateDirectoryA(aside.c_str(), nullptr);
+    int n = 0;
+    for (const std::string& folder : {std::string(windows), std::string(system)})
+      for (const char* mask : {"\\*.scr", "\\*.spls", "\\*.scfg"}) {
+        WIN32_FIND_DATAA found{};
+        HANDLE find = FindFirstFileA((folder + mask).c_str(), &found);
+        if (find == INVALID_HANDLE_VALUE) continue;
+        std::vector<std::string> names;
+        do
+          if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+        while (FindNextFileA(find, &found));
+        FindClose(find);
+        for (const auto& name : names) {
+          const std::string from = folder + "\\" + name, to = aside + "\\" + std::to_string(++n);
+          if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) FMoved.emplace_back(from, to);
+        }
+      }
+  }
+  ~FoldersWithoutSavers() {
+    for (const auto& [from, to] : FMoved) MoveFileExA(to.c_str(), from.c_str(), MOVEFILE_REPLACE_EXISTING);
+  }
+  FoldersWithoutSavers(const FoldersWithoutSavers&) = delete;
+  FoldersWithoutSavers& operator=(const FoldersWithoutSavers&) = delete;
+
+private:
+  std::vector<std::pair<std::string, std::string>> FMoved;
+};
+} // namespace
+
+TEST_F(PlayerPlaylist, AStartWithNoSaverLeavesThePanelGreenAndStartsNothing) {
+  FoldersWithoutSavers none;
+  PlayerRun run("player-no-saver");
+  Prepare(run, -1, {});
+  ASSERT_TRUE(run.Start());
+  PumpMessages(2500); // the first countdown ends with no saver
+  SetWindowPos(run.Player(), HWND_TOP, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOACTIVATE);
+  const SIZE client = ClientSize(run.Player());
+  // The restart's tick still shows the size it ran for.
+  ASSERT_TRUE(WaitUntil([&] { return run.SizeItem0() == std::to_string(client.cx) + " x " + std::to_string(client.cy); },
+                        3000));
+  PumpMessages(500);
+  EXPECT_EQ(Runs(), 0);
+  EXPECT_TRUE(run.Entries().empty());
+  const Capture shot = CaptureScreen(ClientScreenRect(run.Player()));
+  ASSERT_FALSE(shot.Pixels.empty());
+  std::size_t green = 0;
+  for (std::uint32_t p : shot.Pixels)
+    if ((p & 0xFFFFFF) == 0x008000) ++green;
+  EXPECT_EQ(green, shot.Pixels.size()) << "the panel shows something beside its green";
+  EXPECT_TRUE(run.Process().Running());
+}
+
+TEST_F(PlayerPlaylist, ChangingTheIntervalRestartsTheCountdownAtTheNewLength) {
+  PlayerRun run("player-interval-change");
+  const std::string a = Saver(run, "Count1.scr");
+  const std::string b = Saver(run, "Count2.scr");
+  // Every 15 seconds at first.
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "0", "3", "1", "0", "3"});
+  WriteLinesTo(run.File("myList.spls"), {a, b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  // Chosen as the mouse does: the selection, then the change notice to the bar.
+  HWND combo = run.IntervalCombo();
+  SendMessageA(combo, CB_SETCURSEL, 1, 0); // every 3 seconds
+  SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  PumpMessages(1500);
+  EXPECT_EQ(run.Selected(), 0) << "the new countdown starts from the change";
+  EXPECT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 4000)) << "the old 15 seconds still run";
+}
+
+TEST_F(PlayerPlaylist, WinAndSysAppendTheWindowsAndSystemFoldersSavers) {
+  PlaceSaversInSystemFolder({"TestSaver.scr"});
+  // Taken away again: other tests count what the System folder holds.
+  struct Placed {
+    ~Placed() {
+      char system[MAX_PATH] = {};
+      GetSystemDirectoryA(system, MAX_PATH);
+      DeleteFileA((std::string(system) + "\\TestSaver.scr").c_str());
+    }
+  } removeAfterwards;
+  PlayerRun run("player-win-sys");
+  const std::string a = Saver(run, "Own.scr");
+  Prepare(run, 0, {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  char windows[MAX_PATH] = {}, system[MAX_PATH] = {};
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  GetSystemDirectoryA(system, MAX_PATH);
+  // What the two folders hold of the listed kinds, counted here.
+  std::size_t expected = 0;
+  for (const std::string& folder : {std::string(windows), std::string(system)})
+    for (const char* mask : {"\\*.scr", "\\*.spls", "\\*.scfg"}) {
+      WIN32_FIND_DATAA found{};
+      HANDLE find = FindFirstFileA((folder + mask).c_str(), &found);
+      if (find == INVALID_HANDLE_VALUE) continue;
+      do
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++expected;
+      while (FindNextFileA(find, &found));
+      FindClose(find);
+    }
+  const auto buttons = ButtonsCalled(run, "Win + Sys");
+  ASSERT_EQ(buttons.size(), 1u);
+  PostMessageA(buttons[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 1 + expected; }, 5000)) << run.Entries().size();
+  const auto entries = run.Entries();
+  EXPECT_EQ(entries.front(), a);
+  const std::string placed = std::string(system) + "\\TestSaver.scr";
+  EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                          [&](const std::string& e) { return lstrcmpiA(e.c_str(), placed.c_str()) == 0; }));
+  // With an entry selected before, nothing else plays.
+  EXPECT_EQ(run.Selected(), 0);
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1);
+}
+
+// The shell's folder browser is driven through its tree: the chosen folder lies on the
+// desktop, the tree's root, and is picked by typing its name into the tree.
+TEST_F(PlayerPlaylist, DirAddsTheFoldersSaversAndPlaylistsButNoSubfolderOrWallpaperList) {
+  PlayerRun run("player-dir");
+  const std::string a = Saver(run, "Before.scr");
+  const std::string listed = Saver(run, "Listed.scr");
+  Prepare(run, 0, {a});
+  char desktop[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop), S_OK);
+  const std::string folder = std::string(desktop) + "\\Qzxdirpick";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  CreateDirectoryA((folder + "\\sub").c_str(), nullptr);
+  const std::string own = folder + "\\Own.scr";
+  CopyFileA(ProgramPath("TestSaver.scr").c_str(), own.c_str(), FALSE);
+  CopyFileA(ProgramPath("TestSaver.scr").c_str(), (folder + "\\sub\\Deep.scr").c_str(), FALSE);
+  WriteLinesTo(folder + "\\list.spls", {listed, run.File("Missing.scr")});
+  WriteLinesTo(folder + "\\wall.scfg", {"1", "2", "3", "4", "0", a});
+  struct Cleanup {
+    std::string Folder;
+    ~Cleanup() {
+      for (const char* f : {"\\Own.scr", "\\sub\\Deep.scr", "\\list.spls", "\\wall.scfg"}) DeleteFileA((Folder + f).c_str());
+      RemoveDirectoryA((Folder + "\\sub").c_str());
+      RemoveDirectoryA(Folder.c_str());
+    }
+  } cleanup{folder};
+
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  const auto dirs = ButtonsCalled(run, "Dir...");
+  ASSERT_EQ(dirs.size(), 1u);
+  PostMessageA(dirs[0], BM_CLICK, 0, 0);
+  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  ASSERT_NE(dialog, nullptr);
+  HWND tree = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND w : ProcessWindows(run.Process().Pid()))
+      if (WindowClass(w) == "SysTreeView32" && GetAncestor(w, GA_ROOT) == dialog) tree = w;
+    return tree != nullptr && SendMessageA(tree, TVM_GETCOUNT, 0, 0) > 1;
+  }, 10000));
+  SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  SetFocus(nullptr);
+  for (char c : std::string("Qzxdirpick")) PostMessageA(tree, WM_CHAR, static_cast<WPARAM>(c), 1);
+  PumpMessages(1000);
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() > 1; }, 5000));
+  PumpMessages(500);
+  // The lister's order: the playlist's existing saver, then Own.scr.
+  const auto entries = run.Entries();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], a);
+  EXPECT_EQ(entries[1], listed);
+  EXPECT_EQ(lstrcmpiA(entries[2].c_str(), own.c_str()), 0) << entries[2];
+  EXPECT_EQ(run.Selected(), 0);
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1) << "Dir... plays nothing by itself";
 }
