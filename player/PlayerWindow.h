@@ -36,8 +36,8 @@ private:
   void OnStartTick();
   void OnSizeChanged(UINT kind, SIZE client);
   void OnShowOrHide(bool shown);
-  // Snapping and dropped files: not yet.
-  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
+  // Dropped files: not yet.
   winui::TAfter OnFilesDropped(winui::DropHandle&) { return winui::TAfter::Handled; }
   void FollowPanel();
 

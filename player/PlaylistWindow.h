@@ -78,14 +78,14 @@ private:
   void OnShowWindow();
   void OnCloseWindow(winui::TCloseAction& action);
   void OnSizeChanged(UINT kind, SIZE client);
-  // Saver actions, desktop-wallpaper buttons, snapping and dropped files: not yet.
+  winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
+  // Saver actions, desktop-wallpaper buttons and dropped files: not yet.
   void OnConfigureClick() {}
   void OnRunClick() {}
   void OnInstallClick() {}
   void OnWallpaperRunClick() {}
   void OnWallpaperCloseClick() {}
   void OnAutostartClick() {}
-  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
   winui::TAfter OnFilesDropped(winui::DropHandle&) { return winui::TAfter::Handled; }
 
   // The list box mirrors FList: entries in ANSI, shown in the list as they stand.
