@@ -56,6 +56,11 @@ void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
   GetClientRect(panel, &r);
   MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
   const bool shown = IsWindowVisible(owner) && IsWindowVisible(panel) && !IsIconic(owner);
+  // Nothing to do while it lies there already, right above its owner.
+  RECT now{};
+  GetWindowRect(popup, &now);
+  if (EqualRect(&now, &r) && (IsWindowVisible(popup) != FALSE) == shown && GetWindow(owner, GW_HWNDPREV) == popup)
+    return;
   // Right above the owner: whatever lies above the player window stays above its saver.
   HWND above = GetWindow(owner, GW_HWNDPREV);
   while (above == popup) above = GetWindow(above, GW_HWNDPREV);

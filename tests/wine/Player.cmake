@@ -4,3 +4,5 @@ add_wine_test(PlayerStartTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerStartTe
   PROGRAMS Mirandel Brenlow Calderra Sunmere TestSaver)
 add_wine_test(PlayerHostingTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerHostingTest.cpp
   PROGRAMS Mirandel Brenlow Calderra Sunmere)
+add_wine_test(PlayerPlaylistTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPlaylistTest.cpp
+  PROGRAMS Mirandel TestSaver)

@@ -43,6 +43,20 @@ TEST_P(PlayerHosting, ThePreviewIsSeenInsideThePlayerWindow) {
   }, 15000, 250);
   SavePng(OutputDir() + "\\player-hosting-" + name + ".png", shot);
   EXPECT_GT(share, 0.3) << "the player window shows its green panel, not the saver";
+
+  // Moved and sized, the player window keeps the saver's picture over its panel.
+  SetWindowPos(run.Player(), nullptr, 200, 300, 420, 320, SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT panel = ClientScreenRect(run.Player());
+  EXPECT_TRUE(WaitUntil([&] {
+    RECT saver{};
+    for (HWND w : ProcessWindows(ProcessesNamed(name).empty() ? 0 : ProcessesNamed(name).front()))
+      if (RECT r{}; IsWindowVisible(w) && GetAncestor(w, GA_PARENT) == GetDesktopWindow() && GetWindowRect(w, &r) &&
+                    !IsRectEmpty(&r))
+        saver = r;
+    return EqualRect(&saver, &panel) != FALSE;
+  }, 5000)) << "the saver's window does not lie over the moved panel";
+  WaitUntil([&] { return NotGreenShare(CaptureScreen(ClientScreenRect(run.Player()))) > 0.3; }, 5000, 250);
+  EXPECT_GT(NotGreenShare(CaptureScreen(ClientScreenRect(run.Player()))), 0.3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Savers, PlayerHosting, ::testing::Values(HostedSaver{"Brenlow.scr"}, HostedSaver{"Calderra.scr"}),

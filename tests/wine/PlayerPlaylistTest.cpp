@@ -1,0 +1,355 @@
+// The playlist window of the real Mirandel: select-and-play with missing entries and
+// letter case, the Delete key, and reordering by dragging an entry.
+#include "PlayerRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace winetest;
+
+namespace {
+
+// Test savers in the run's folder; each preview start is a "run" line in the log.
+class PlayerPlaylist : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    FLog = std::string(temp) + "player-playlist.log";
+    DeleteFileA(FLog.c_str());
+    SetEnvironmentVariableA("TESTSAVER_LOG", FLog.c_str());
+  }
+  void TearDown() override { SetEnvironmentVariableA("TESTSAVER_LOG", nullptr); }
+
+  std::string Saver(PlayerRun& run, const std::string& name) {
+    const std::string path = run.File(name);
+    CopyFileA(ProgramPath("TestSaver.scr").c_str(), path.c_str(), FALSE);
+    return path;
+  }
+  // Manual changes only, the stored selection, and the list.
+  void Prepare(PlayerRun& run, int selected, const std::vector<std::string>& entries) {
+    WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                           "1", "37", "327", "431", std::to_string(selected), "0", "1", "0", "3"});
+    WriteLinesTo(run.File("myList.spls"), entries);
+  }
+  int Runs() const {
+    std::ifstream f(FLog);
+    int n = 0;
+    for (std::string line; std::getline(f, line);)
+      if (line.rfind("run ", 0) == 0) ++n;
+    return n;
+  }
+  // Presses and releases the mouse on an entry of the list (client coordinates).
+  static POINT EntryPoint(HWND list, int index) {
+    const int h = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    return {20, index * h + h / 2};
+  }
+  static void Post(HWND wnd, UINT msg, WPARAM wp, POINT p) { PostMessageW(wnd, msg, wp, MAKELPARAM(p.x, p.y)); }
+  static void ClickEntry(HWND list, int index) {
+    const POINT p = EntryPoint(list, index);
+    Post(list, WM_LBUTTONDOWN, MK_LBUTTON, p);
+    Post(list, WM_LBUTTONUP, 0, p);
+  }
+  static void PressDelete(HWND list) {
+    PostMessageW(list, WM_KEYDOWN, VK_DELETE, 1);
+    PostMessageW(list, WM_KEYUP, VK_DELETE, 0xC0000001);
+  }
+
+  std::string FLog;
+};
+
+} // namespace
+
+TEST_F(PlayerPlaylist, MissingEntriesAboveASelectedMissingOneGoInTheSameStep) {
+  PlayerRun run("player-missing-entries");
+  const std::string first = Saver(run, "First.scr");
+  const std::string gone1 = Saver(run, "Gone1.scr");
+  const std::string gone2 = Saver(run, "Gone2.scr");
+  const std::string last = Saver(run, "Last.scr");
+  Prepare(run, 0, {first, gone1, gone2, last});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  ASSERT_EQ(run.Entries().size(), 4u);
+  // Files that go away after they were added stay in the list until they are selected.
+  ASSERT_TRUE(DeleteFileA(gone1.c_str()));
+  ASSERT_TRUE(DeleteFileA(gone2.c_str()));
+  ClickEntry(run.SaverList(), 2);
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 2; }, 3000));
+  EXPECT_EQ(run.Entries(), (std::vector<std::string>{first, last}));
+  EXPECT_EQ(run.Selected(), 0);
+  // The entry it lands on already plays: nothing restarts.
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1);
+  EXPECT_EQ(WindowText(run.Player()), "First");
+}
+
+TEST_F(PlayerPlaylist, TheSamePathRestartsNothingWhileOtherLetterCasePlaysAnew) {
+  PlayerRun run("player-letter-case");
+  const std::string saver = Saver(run, "Case.scr");
+  std::string upper = saver;
+  upper.replace(upper.size() - 8, 8, "CASE.SCR");
+  Prepare(run, 0, {saver, saver, upper});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  HWND list = run.SaverList();
+
+  ClickEntry(list, 1); // the same path again
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 3000));
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1);
+
+  ClickEntry(list, 2); // the same file in other letter case counts as another saver
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 2; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return Runs() == 2; }, 5000));
+  EXPECT_EQ(WindowText(run.Player()), "CASE");
+}
+
+TEST_F(PlayerPlaylist, DeleteRemovesTheSelectedEntryAndPlaysTheOneBefore) {
+  PlayerRun run("player-delete-key");
+  const std::string a = Saver(run, "Alpha.scr");
+  const std::string b = Saver(run, "Beta.scr");
+  Prepare(run, 0, {a, b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  HWND list = run.SaverList();
+
+  // Delete on the first of two: the new first entry is selected and plays.
+  PressDelete(list);
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 1; }, 3000));
+  EXPECT_EQ(run.Entries().front(), b);
+  EXPECT_EQ(run.Selected(), 0);
+  EXPECT_EQ(WindowText(run.Player()), "Beta");
+  EXPECT_TRUE(WaitUntil([&] { return Runs() == 2; }, 5000));
+
+  // Delete on the last remaining entry: the list is empty and the preview goes on.
+  PressDelete(list);
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().empty(); }, 3000));
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 2);
+  EXPECT_EQ(ProcessesNamed("Beta.scr").size(), 1u);
+  EXPECT_EQ(WindowText(run.Player()), "Beta");
+}
+
+TEST_F(PlayerPlaylist, AnEntryDroppedBelowTheLastMovesToTheEndWithNoSelection) {
+  PlayerRun run("player-drag");
+  const std::string a = Saver(run, "One.scr");
+  const std::string b = Saver(run, "Two.scr");
+  const std::string c = Saver(run, "Three.scr");
+  Prepare(run, 2, {a, b, c});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  HWND list = run.SaverList();
+
+  // Entry 0 dragged onto entry 1: it moves there and stays selected.
+  Post(list, WM_LBUTTONDOWN, MK_LBUTTON, EntryPoint(list, 0));
+  Post(list, WM_MOUSEMOVE, MK_LBUTTON, EntryPoint(list, 1));
+  Post(list, WM_LBUTTONUP, 0, EntryPoint(list, 1));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries() == std::vector<std::string>{b, a, c}; }, 3000));
+  EXPECT_EQ(run.Selected(), 1);
+
+  // Dropped below the last entry: to the end, and nothing selected.
+  Post(list, WM_LBUTTONDOWN, MK_LBUTTON, EntryPoint(list, 0));
+  Post(list, WM_MOUSEMOVE, MK_LBUTTON, EntryPoint(list, 6));
+  Post(list, WM_LBUTTONUP, 0, EntryPoint(list, 6));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries() == std::vector<std::string>{a, c, b}; }, 3000));
+  EXPECT_EQ(run.Selected(), -1);
+}
+
+namespace {
+
+std::vector<HWND> ButtonsCalled(PlayerRun& run, const std::string& caption) {
+  std::vector<HWND> found;
+  for (HWND w : ProcessWindows(run.Process().Pid()))
+    if (WindowClass(w) == "Button" && GetAncestor(w, GA_ROOT) == run.Playlist() && WindowText(w) == caption)
+      found.push_back(w);
+  std::sort(found.begin(), found.end(), [](HWND a, HWND b) { return ScreenRectOf(a).left < ScreenRectOf(b).left; });
+  return found;
+}
+
+// Waits for the player's file dialog, types the name into it and presses its OK button.
+bool ChooseInFileDialog(PlayerRun& run, const std::string& fileName) {
+  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  if (!dialog) return false;
+  HWND edit = nullptr;
+  WaitUntil([&] {
+    for (HWND w : ProcessWindows(run.Process().Pid()))
+      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == dialog && IsWindowVisible(w)) {
+        edit = w;
+        return true;
+      }
+    return false;
+  }, 5000);
+  if (!edit) return false;
+  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
+}
+
+} // namespace
+
+TEST_F(PlayerPlaylist, SaveWritesThePlaylistUnderTheDefaultExtensionWithoutAsking) {
+  PlayerRun run("player-save-playlist");
+  const std::string a = Saver(run, "SaveA.scr");
+  Prepare(run, 0, {a, run.File("SaveA.scr")});
+  const std::string target = run.File("saved.spls");
+  WriteLinesTo(target, {"old contents", "to be replaced"});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  const auto saves = ButtonsCalled(run, "Save...");
+  ASSERT_EQ(saves.size(), 2u);
+  PostMessageA(saves[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, run.File("saved")));
+  EXPECT_TRUE(WaitUntil([&] { return ReadLinesOf(target) == std::vector<std::string>{a, a}; }, 5000));
+}
+
+TEST_F(PlayerPlaylist, WallpaperSaveWritesThePlacementHeadThenTheSavers) {
+  PlayerRun run("player-save-wallpaper");
+  const std::string a = Saver(run, "Wall.scr");
+  Prepare(run, 0, {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  const auto saves = ButtonsCalled(run, "Save...");
+  ASSERT_EQ(saves.size(), 2u);
+  const RECT client = ClientScreenRect(run.Player());
+
+  struct Case {
+    const char* Radio;
+    std::vector<std::string> Head;
+  };
+  const RECT frame = ScreenRectOf(run.Player());
+  const Case cases[] = {
+      {"Use player window's client area",
+       {std::to_string(client.left), std::to_string(client.top), std::to_string(client.right - client.left),
+        std::to_string(client.bottom - client.top)}},
+      {"Use player window",
+       {std::to_string(frame.left), std::to_string(frame.top), std::to_string(frame.right - frame.left),
+        std::to_string(frame.bottom - frame.top)}},
+      // No desktop shell window here: the whole workarea is recorded as nothing.
+      {"Use whole desktop workarea", {"0", "0", "0", "0"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Radio);
+    const auto radios = ButtonsCalled(run, c.Radio);
+    ASSERT_EQ(radios.size(), 1u);
+    SendMessageA(radios[0], BM_CLICK, 0, 0);
+    const std::string name = "desk" + std::to_string(++n);
+    PostMessageA(saves[1], BM_CLICK, 0, 0);
+    ASSERT_TRUE(ChooseInFileDialog(run, run.File(name)));
+    std::vector<std::string> expected = c.Head;
+    expected.push_back("0"); // "Change manually"
+    expected.push_back(a);
+    EXPECT_TRUE(WaitUntil([&] { return ReadLinesOf(run.File(name + ".scfg")) == expected; }, 5000));
+  }
+}
+
+TEST_F(PlayerPlaylist, FileAddsBehindTheSelectedEntryAndLoadReplacesTheList) {
+  PlayerRun run("player-file-load");
+  const std::string a = Saver(run, "FileA.scr");
+  const std::string b = Saver(run, "FileB.scr");
+  const std::string c = Saver(run, "FileC.scr");
+  Prepare(run, 0, {a});
+  // A wallpaper playlist's head lines are no savers; a missing saver is skipped.
+  WriteLinesTo(run.File("list.scfg"), {"1", "2", "3", "4", "5", c, run.File("Gone.scr"), b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  const auto files = ButtonsCalled(run, "File...");
+  const auto loads = ButtonsCalled(run, "Load...");
+  ASSERT_EQ(files.size(), 1u);
+  ASSERT_EQ(loads.size(), 1u);
+
+  PostMessageA(files[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, b));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 2; }, 5000));
+  EXPECT_EQ(run.Entries(), (std::vector<std::string>{a, b}));
+  EXPECT_EQ(run.Selected(), 0);
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1) << "File... with an entry selected plays nothing new";
+
+  PostMessageA(loads[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, run.File("list.scfg")));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries() == std::vector<std::string>{c, b}; }, 5000));
+  EXPECT_EQ(run.Selected(), 0);
+  EXPECT_TRUE(WaitUntil([&] { return Runs() == 2; }, 5000));
+  EXPECT_EQ(WindowText(run.Player()), "FileC");
+}
+
+TEST_F(PlayerPlaylist, APlaylistThatCannotBeOpenedShowsTheFileErrorAndAddsNothing) {
+  PlayerRun run("player-locked-list");
+  const std::string a = Saver(run, "Lock.scr");
+  Prepare(run, 0, {a});
+  const std::string locked = run.File("locked.spls");
+  WriteLinesTo(locked, {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  winui::FileHandle hold(CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(hold);
+  const auto files = ButtonsCalled(run, "File...");
+  ASSERT_EQ(files.size(), 1u);
+  PostMessageA(files[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFileDialog(run, locked));
+  HWND box = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  ASSERT_NE(box, nullptr);
+  std::string text;
+  WaitUntil([&] {
+    text.clear();
+    for (HWND w : ProcessWindows(run.Process().Pid()))
+      if (GetAncestor(w, GA_ROOT) == box) text += WindowClass(w) + ":" + WindowText(w) + "|";
+    return text.find("kann nicht") != std::string::npos;
+  }, 5000);
+  EXPECT_NE(text.find("locked.spls kann nicht"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+  EXPECT_EQ(run.Entries(), (std::vector<std::string>{a}));
+  EXPECT_TRUE(run.Process().Running());
+}
+
+TEST_F(PlayerPlaylist, TheAutoAdvanceWrapsFromTheLastEntryToTheFirst) {
+  PlayerRun run("player-auto-advance");
+  const std::string a = Saver(run, "Wrap1.scr");
+  const std::string b = Saver(run, "Wrap2.scr");
+  // Every 3 seconds, starting on the last entry.
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "1", "1", "1", "0", "3"});
+  WriteLinesTo(run.File("myList.spls"), {a, b});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  EXPECT_EQ(run.Selected(), 1);
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 0; }, 6000));
+  EXPECT_EQ(WindowText(run.Player()), "Wrap1");
+  EXPECT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 6000));
+}
+
+TEST_F(PlayerPlaylist, WithChangeManuallyTheSaverNeverChangesByItself) {
+  PlayerRun run("player-manual");
+  const std::string a = Saver(run, "Manual1.scr");
+  const std::string b = Saver(run, "Manual2.scr");
+  Prepare(run, 0, {a, b}); // interval item 0
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  PumpMessages(6000);
+  EXPECT_EQ(run.Selected(), 0);
+  EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(PlayerPlaylist, AMaximisedPlayerWindowOpensMaximisedAndIsSavedSo) {
+  PlayerRun run("player-maximised");
+  const std::string a = Saver(run, "Max.scr");
+  WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+                                         "1", "37", "327", "431", "0", "0", "1", "1", "1"});
+  WriteLinesTo(run.File("myList.spls"), {a});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(WaitUntil([&] { return IsZoomed(run.Player()) != FALSE; }, 5000));
+  ASSERT_TRUE(run.Close());
+  const auto lines = ReadLinesOf(run.File("config.cfg"));
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[16], "1");
+  EXPECT_EQ(lines[17], "1");
+}
