@@ -41,6 +41,10 @@ private:
   std::unique_ptr<winui::TTimer> FHostWatch;
 };
 
+// A class-library error in a preview: nobody looks at a preview's message box, and it
+// would keep the program alive after its host has gone, so it goes to the debugger output.
+void ReportToDebugger(const std::exception& e);
+
 // RunSaver for a saver window class: ends at once when a preview has no host to live in.
 template <typename T>
 void RunSaverWindow(T*& form) {
@@ -49,9 +53,13 @@ void RunSaverWindow(T*& form) {
     SetSaverRunning(true);
     ShowCursor(FALSE);
   }
+  if (SaverMode == smPreview) winui::Application().OnException = ReportToDebugger;
   winui::Application().Initialize();
   winui::Application().CreateForm(form);
   form->ShowModal();
+  // The modal display has shown the window and ended: the loop only waits for the quit
+  // message now, and must not show the window again after a close.
+  winui::Application().ShowMainForm = false;
   winui::Application().Run();
 }
 

@@ -65,6 +65,7 @@ void TfrmSchoner::Timer1Timer() {
 }
 
 void TfrmSchoner::DrawBurst() {
+  if (!HandleAllocated()) return; // destroyed with its host: no window, nothing to draw on
   winui::WindowDc canvas(Handle());
   winui::SelectObjectScope clearBrush(canvas.get(), GetStockObject(NULL_BRUSH));
   if (FScreenUnder) {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ControlBar.h"
+#include "DesktopIconView.h"
 #include "Handles.h"
 #include "MessageCrackers.h"
 #include "PlayerCommands.h"
@@ -74,6 +75,13 @@ PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
 void PlayerWindow::CreateParams(winui::TCreateParams& p) {
   TForm::CreateParams(p);
   p.Style &= ~WS_MINIMIZEBOX; // the player window cannot be minimised
+  if (!controlBar->DesktopMode) return;
+  // A wallpaper player lives in the desktop's icon view, without frame or caption;
+  // without an icon view it stays the framed window.
+  HWND iconView = FindIconView();
+  if (!iconView) return;
+  p.WndParent = iconView;
+  p.Style = WS_CHILD | WS_VISIBLE;
 }
 
 void PlayerWindow::OnCreateWindow() { DragAcceptFiles(Handle(), TRUE); }

@@ -79,13 +79,17 @@ private:
   void OnCloseWindow(winui::TCloseAction& action);
   void OnSizeChanged(UINT kind, SIZE client);
   winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
-  // Saver actions, desktop-wallpaper buttons and dropped files: not yet.
+  // Saver actions and dropped files: not yet.
   void OnConfigureClick() {}
   void OnRunClick() {}
   void OnInstallClick() {}
-  void OnWallpaperRunClick() {}
-  void OnWallpaperCloseClick() {}
-  void OnAutostartClick() {}
+  // The desktop-wallpaper buttons (PlaylistWallpaperButtons.cpp).
+  void OnWallpaperRunClick();
+  void OnWallpaperCloseClick();
+  void OnAutostartClick();
+  // The wallpaper list file, asked for through the wallpaper save when none is known yet;
+  // false when the user cancelled.
+  bool EnsureWallpaperListFile();
   winui::TAfter OnFilesDropped(winui::DropHandle&) { return winui::TAfter::Handled; }
 
   // The list box mirrors FList: entries in ANSI, shown in the list as they stand.

@@ -35,12 +35,22 @@ void PreviewPopups::Adopt(HWND owner, HWND panel) {
   if (!Active() || !panel) return;
   std::pair<HWND, std::vector<HWND>> found{panel, {}};
   EnumChildWindows(panel, CollectForeignChild, reinterpret_cast<LPARAM>(&found));
+  // A player window inside another window tree (a wallpaper player in the shell's icon
+  // view) can own nothing: its saver becomes a tool window of its own, kept at the
+  // window tree's place in the stacking order by Place.
+  const bool ownable = GetAncestor(owner, GA_ROOT) == owner;
   for (HWND child : found.second) {
     const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
     SetParent(child, nullptr);
     SetWindowLongPtrW(child, GWL_STYLE,
                       (style & ~(WS_CHILD | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) | WS_POPUP);
-    SetWindowLongPtrW(child, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    if (ownable) {
+      SetWindowLongPtrW(child, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    } else {
+      const LONG_PTR exStyle = GetWindowLongPtrW(child, GWL_EXSTYLE);
+      SetWindowLongPtrW(child, GWL_EXSTYLE, exStyle | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+      SetWindowPos(child, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | kForeignPos);
+    }
     FWindows.push_back(child);
     Place(child, owner, panel);
   }
@@ -55,16 +65,21 @@ void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
   RECT r{};
   GetClientRect(panel, &r);
   MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
-  const bool shown = IsWindowVisible(owner) && IsWindowVisible(panel) && !IsIconic(owner);
-  // Nothing to do while it lies there already, right above its owner.
+  // The player window's top-level window: the player window itself, or the shell window
+  // that holds the icon view of a wallpaper player.
+  HWND root = GetAncestor(owner, GA_ROOT);
+  if (!root) root = owner;
+  const bool shown = IsWindowVisible(owner) && IsWindowVisible(panel) && !IsIconic(root);
+  // Nothing to do while it lies there already, right above that window.
   RECT now{};
   GetWindowRect(popup, &now);
-  if (EqualRect(&now, &r) && (IsWindowVisible(popup) != FALSE) == shown && GetWindow(owner, GW_HWNDPREV) == popup)
+  if (EqualRect(&now, &r) && (IsWindowVisible(popup) != FALSE) == shown && GetWindow(root, GW_HWNDPREV) == popup)
     return;
-  // Right above the owner: whatever lies above the player window stays above its saver.
-  HWND above = GetWindow(owner, GW_HWNDPREV);
+  // Right above that window: whatever lies above the player window (for a wallpaper
+  // player, every ordinary window above the desktop) stays above its saver.
+  HWND above = GetWindow(root, GW_HWNDPREV);
   while (above == popup) above = GetWindow(above, GW_HWNDPREV);
-  HWND insertAfter = above ? above : ((GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
+  HWND insertAfter = above ? above : ((GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
   SetWindowPos(popup, insertAfter, r.left, r.top, r.right - r.left, r.bottom - r.top,
                kForeignPos | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }

@@ -7,6 +7,9 @@
 // changes its place in the stacking order. It relies on nothing beyond the saver
 // contract (a child window of the panel, ended by the quit message). Where the
 // platform draws such children itself (Windows), the layer does nothing at all.
+// A wallpaper player, itself a child of the shell's icon view, is shown the same way: its
+// saver's pop-up stands over the player window's place on the desktop, right above the
+// shell's window and so below every ordinary window.
 #include <windows.h>
 
 #include <vector>

@@ -89,7 +89,8 @@ void TApplication::Guard(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowException(e);
+    if (OnException) OnException(e);
+    else ShowException(e);
   }
 }
 

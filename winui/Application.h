@@ -50,9 +50,12 @@ public:
   // Ends the message loop (posts the quit message).
   void Terminate();
 
-  // Runs an event handler; a class-library error it raises is shown, and the program goes on.
+  // Runs an event handler; a class-library error it raises is shown (or handed to
+  // OnException), and the program goes on.
   void Guard(const std::function<void()>& handler);
   void ShowException(const std::exception& e);
+  // Where errors go instead of the message box, when set.
+  std::function<void(const std::exception&)> OnException;
 
 private:
   void AdoptForm(std::unique_ptr<TForm> form);

@@ -70,11 +70,15 @@ void TForm::CreateWnd() {
 }
 
 void TForm::HandleNeeded() {
-  if (FHandle || FCreatingHandle) return;
+  // A window destroyed from outside (a preview's host took it along) is not made again:
+  // its parent is gone, and without a window the drawing would go onto the screen.
+  if (FHandle || FCreatingHandle || FDestroyed) return;
   FCreatingHandle = true;
   CreateWnd();
   FCreatingHandle = false;
 }
+
+void TForm::HandleDestroyed() { FDestroyed = true; }
 
 void TForm::HandleMessage(TMessage& m) {
   // A copy: a handler may replace WindowProc while it runs.
@@ -123,6 +127,7 @@ void TForm::Inherited(TMessage& m) {
     Close();
     return;
   case WM_KEYDOWN:
+  case WM_SYSKEYDOWN: // a key with Alt held, or F10
     if (OnKeyDown) {
       WORD key = static_cast<WORD>(m.WParam);
       OnKeyDown(key);
@@ -273,9 +278,10 @@ int TForm::ShowModal() {
   FModal = true;
   ModalResult = mrNone;
   Show();
-  // The system never activates a child window (a preview inside its host): its modal
-  // display raises the activation event itself, as WM_ACTIVATE does for the others.
-  if ((GetWindowLongW(Handle(), GWL_STYLE) & WS_CHILD) && OnActivate) Application().Guard(OnActivate);
+  // The system never activates a child window (a preview inside its host), nor a window
+  // of a background process: the modal display then raises the activation event itself,
+  // as WM_ACTIVATE does for the others.
+  if (GetActiveWindow() != Handle() && OnActivate) Application().Guard(OnActivate);
   while (ModalResult == mrNone) {
     if (!Application().Terminated()) Application().HandleMessage();
     if (Application().Terminated()) ModalResult = mrCancel;

@@ -123,6 +123,7 @@ protected:
   virtual void CreateParams(TCreateParams& params);
   virtual void CreateWnd(); // makes the window and its controls; may be extended by forms with children
   void HandleMessage(TMessage& m) override;
+  void HandleDestroyed() override;
   void Paint(HDC dc) override;
   TButton* DefaultButton() const { return FDefaultButton; }
   TButton* CancelButton() const { return FCancelButton; }
@@ -137,6 +138,7 @@ private:
   int FDesignedClientWidth = -1, FDesignedClientHeight = -1;
   bool FModal = false;
   bool FCreatingHandle = false;
+  bool FDestroyed = false; // the window existed and is gone
   std::map<UINT, TWndMethod> FMessageMethods;
   std::vector<TControl*> FAllControls;
   TButton* FDefaultButton = nullptr;

@@ -2,6 +2,7 @@
 // test runs the ticks itself, so that input can reach the window in the middle of one.
 // The links dialog: what its form description holds.
 #include "BrenlowScreen.h"
+#include "ShellExecuteRecorder.h"
 #include "_Config.h"
 #include "_qmSchoner.h"
 
@@ -149,46 +150,6 @@ TEST(BrenlowDialogForm, PicturesClickAreasLabelsAndButtonsAsDesigned) {
   EXPECT_EQ(f.Memo1.Lines().size(), 20u);
 }
 
-namespace {
-
-// Every call of ShellExecuteA that the program's code makes, instead of opening anything.
-struct TShellCall {
-  HWND owner;
-  std::string verb, file;
-  bool parameters, directory;
-  INT show;
-};
-std::vector<TShellCall> ShellCalls;
-
-HINSTANCE WINAPI RecordShellExecute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
-                                    INT show) {
-  ShellCalls.push_back({owner, verb ? verb : "", file ? file : "", parameters != nullptr, directory != nullptr, show});
-  return reinterpret_cast<HINSTANCE>(42);
-}
-
-// Points the program's import of ShellExecuteA at the recorder.
-bool RecordShellExecuteCalls() {
-  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const auto& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  const FARPROC real = GetProcAddress(LoadLibraryA("shell32.dll"), "ShellExecuteA");
-  for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); d->Name; ++d) {
-    if (lstrcmpiA(reinterpret_cast<char*>(base + d->Name), "shell32.dll") != 0) continue;
-    for (auto* t = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk); t->u1.Function; ++t) {
-      if (reinterpret_cast<FARPROC>(t->u1.Function) != real) continue;
-      DWORD old = 0;
-      VirtualProtect(&t->u1.Function, sizeof(t->u1.Function), PAGE_READWRITE, &old);
-      t->u1.Function = reinterpret_cast<ULONG_PTR>(&RecordShellExecute);
-      VirtualProtect(&t->u1.Function, sizeof(t->u1.Function), old, &old);
-      return true;
-    }
-  }
-  return false;
-}
-
-} // namespace
-
 TEST(BrenlowDialogForm, EachLinkOpensItsAddressWithTheOwnerOfItsRow) {
   ASSERT_TRUE(RecordShellExecuteCalls());
   winui::Application().Initialize();
@@ -222,11 +183,11 @@ TEST(BrenlowDialogForm, EachLinkOpensItsAddressWithTheOwnerOfItsRow) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    ShellCalls.clear();
+    ShellCalls().clear();
     ASSERT_TRUE(r.click);
     r.click();
-    ASSERT_EQ(ShellCalls.size(), 1u);
-    const TShellCall& c = ShellCalls.front();
+    ASSERT_EQ(ShellCalls().size(), 1u);
+    const TShellCall& c = ShellCalls().front();
     EXPECT_EQ(c.owner, r.owner);
     EXPECT_EQ(c.verb, "open");
     EXPECT_EQ(c.file, r.address);

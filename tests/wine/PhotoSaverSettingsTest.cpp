@@ -162,12 +162,12 @@ TEST_F(PhotoSettings, EveryWayOfEndingPutsTheSettingsBackAndLeavesNoFile) {
   }
 }
 
+// In full screen the error box is shown; a preview reports to the debugger output instead.
 TEST_F(PhotoSettings, AnUnreadableSoundValueIsReportedAndTheRunGoesOn) {
   Arrange({Sound::NoValue}, {Transitions::Value, 0});
   RegWriteDword(kSoundKey, "", 5);
-  HostWindow host(160, 120);
   Saver = TestProcess();
-  ASSERT_TRUE(Saver.Start(SaverCommand("Sunmere.scr", "/p " + host.HandleText())));
+  ASSERT_TRUE(Saver.Start(SaverCommand("Sunmere.scr", "/s")));
 
   // The mute fails at creation: reported, and the creation goes on.
   auto dismissReport = [&] {
@@ -195,9 +195,8 @@ TEST_F(PhotoSettings, AnUnreadableTransitionSettingIsReportedAndRevealZeroIsShow
   Arrange({Sound::NoValue}, {Transitions::Value, 1});
   RegDeleteTree(kSunmereKey);
   RegWriteString(kSunmereKey, "Effect", "7"); // text, not a 32-bit integer
-  HostWindow host(160, 120);
   Saver = TestProcess();
-  ASSERT_TRUE(Saver.Start(SaverCommand("Sunmere.scr", "/p " + host.HandleText())));
+  ASSERT_TRUE(Saver.Start(SaverCommand("Sunmere.scr", "/s")));
   HWND box = FindProcessWindow(Saver.Pid(), "#32770", 10000);
   ASSERT_NE(box, nullptr);
   PostMessageA(box, WM_COMMAND, IDOK, 0);

@@ -6,3 +6,5 @@ add_wine_test(PlayerHostingTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerHosti
   PROGRAMS Mirandel Brenlow Calderra Sunmere)
 add_wine_test(PlayerPlaylistTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPlaylistTest.cpp
   PROGRAMS Mirandel TestSaver)
+add_wine_test(PlayerWallpaperTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerWallpaperTest.cpp
+  LIBS ole32 uuid shell32 PROGRAMS Mirandel Brenlow Calderra StandInShell)
