@@ -255,3 +255,28 @@ TEST_F(PlayerSnap, DraggingTheBarLeavesTheWindowThatTouchesNothing) {
   EXPECT_FALSE(IsWindowVisible(playlist));
   EXPECT_EQ(Show(ScreenRectOf(player)), Show(playerStart));
 }
+
+TEST(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
+  PlaceSaversInSystemFolder({"Brenlow.scr"});
+  PlayerRun run("player-snap-desktop");
+  const std::string saver = run.File("Brenlow.scr");
+  ASSERT_TRUE(CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE));
+  // The list file's head puts the player window within reach of the screen's top-left corner.
+  WriteLinesTo(run.File("edge.scfg"), {"5", "6", "240", "180", "4", saver});
+  ASSERT_TRUE(run.Start("\"" + run.File("edge.scfg") + "\""));
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "DesktopWallpaperMode"; }, 15000));
+  const HWND player = run.Player(), bar = run.Bar(), playlist = run.Playlist();
+  ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(player).left == 5 && ScreenRectOf(player).top == 6; }, 5000))
+      << Show(ScreenRectOf(player));
+
+  const RECT playerSize = ScreenRectOf(player), barSize = ScreenRectOf(bar), listSize = ScreenRectOf(playlist);
+  EXPECT_EQ(Show(MoveTo(player, 4, 300)), Show(At(4, 300, playerSize)));
+  EXPECT_EQ(Show(MoveTo(player, kScreenWidth - WidthOf(playerSize) + 3, 300)),
+            Show(At(kScreenWidth - WidthOf(playerSize) + 3, 300, playerSize)));
+  // The bar and the playlist window, both hidden in this mode, next to the player window.
+  const RECT now = ScreenRectOf(player);
+  EXPECT_EQ(Show(MoveTo(bar, now.left - WidthOf(barSize) - 4, now.top + 3)),
+            Show(At(now.left - WidthOf(barSize) - 4, now.top + 3, barSize)));
+  EXPECT_EQ(Show(MoveTo(playlist, -6, 8)), Show(At(-6, 8, listSize)));
+  EXPECT_EQ(Show(MoveTo(player, now.left + 2, now.top - 5)), Show(At(now.left + 2, now.top - 5, playerSize)));
+}
