@@ -12,6 +12,7 @@
 #include "PlaylistWindow.h"
 #include "Resource.h"
 #include "Text.h"
+#include "WindowPlaces.h"
 #include "data/Addresses.h"
 
 #include <shellapi.h>
@@ -165,6 +166,48 @@ void ControlBar::OnLogoClick() {
 void ControlBar::NudgePlayer(int dx, int dy) {
   if (dx) playerWindow->SetLeft(playerWindow->Left() + dx);
   if (dy) playerWindow->SetTop(playerWindow->Top() + dy);
+}
+
+winui::TAfter ControlBar::OnPlaceChanging(WINDOWPOS& pos) {
+  const Point snapped = SnapControlBar({pos.x, pos.y}, SizeOf(*this), CurrentScene(*this));
+  pos.x = snapped.X;
+  pos.y = snapped.Y;
+  return winui::TAfter::Handled; // answered with 0, the system's handling stays out
+}
+
+// The default handling of the three move-loop messages does nothing the handlers below
+// depend on, so it runs after them.
+winui::TAfter ControlBar::OnMoveStart() {
+  std::optional<Rect> playlist, player;
+  if (playlistWindow) playlist = BoundsOf(*playlistWindow);
+  if (playerWindow) player = BoundsOf(*playerWindow);
+  Docking = DockingAtMoveStart(BoundsOf(*this), playlist, player);
+  return winui::TAfter::PassOn;
+}
+
+winui::TAfter ControlBar::OnMoved(POINT) {
+  // A follower that cannot be placed waits for the next step; the bar's own move goes on.
+  try {
+    const Rect bar = BoundsOf(*this);
+    const FollowerPlaces places = FollowerPlacesAfterMove({bar.Left, bar.Top}, Docking, DesktopMode,
+                                                          playerWindow != nullptr, playlistWindow != nullptr);
+    // Each edge is a move of its own; the followers do not snap while docked.
+    if (places.Player) {
+      playerWindow->SetLeft(places.Player->X);
+      playerWindow->SetTop(places.Player->Y);
+    }
+    if (places.Playlist) {
+      playlistWindow->SetLeft(places.Playlist->X);
+      playlistWindow->SetTop(places.Playlist->Y);
+    }
+  } catch (...) {
+  }
+  return winui::TAfter::PassOn;
+}
+
+winui::TAfter ControlBar::OnMoveEnd() {
+  Docking = DockingState{};
+  return winui::TAfter::PassOn;
 }
 
 void ControlBar::OnPlaylistClick() {

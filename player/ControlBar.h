@@ -60,11 +60,12 @@ private:
   void OnAboutClick();
   void OnCurrentSaverChange();
   void NudgePlayer(int dx, int dy);
-  // Message methods of the snapping, docking and dropped-files handling: not yet.
-  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
-  winui::TAfter OnMoveStart() { return winui::TAfter::PassOn; }
-  winui::TAfter OnMoved(POINT) { return winui::TAfter::PassOn; }
-  winui::TAfter OnMoveEnd() { return winui::TAfter::PassOn; }
+  // Snapping and docking: the bar snaps to the other two windows, then to the screen;
+  // a drag of it takes along the windows that touch it when the drag starts.
+  winui::TAfter OnPlaceChanging(WINDOWPOS& pos);
+  winui::TAfter OnMoveStart();
+  winui::TAfter OnMoved(POINT);
+  winui::TAfter OnMoveEnd();
   winui::TAfter OnFilesDropped(winui::DropHandle& drop);
 
   std::string FCurrentSaverText = "label2";

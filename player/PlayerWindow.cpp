@@ -7,6 +7,7 @@
 #include "MessageCrackers.h"
 #include "PlayerCommands.h"
 #include "PlaylistWindow.h"
+#include "WindowPlaces.h"
 
 
 namespace player {
@@ -156,6 +157,16 @@ bool PlayerWindow::Maximized() { return IsZoomed(Handle()) != FALSE; }
 
 void PlayerWindow::Maximize() { ShowWindow(Handle(), SW_SHOWMAXIMIZED); }
 
+// Snapping: screen edges first, then the other window and the bar, so that their edges
+// win; nothing while the bar carries this window along or in desktop-wallpaper mode.
+winui::TAfter PlayerWindow::OnPlaceChanging(WINDOWPOS& pos) {
+  if (controlBar) {
+    const Point snapped = SnapPlayerWindow({pos.x, pos.y}, SizeOf(*this), CurrentScene(*controlBar));
+    pos.x = snapped.X;
+    pos.y = snapped.Y;
+  }
+  return winui::TAfter::Handled; // answered with 0, the system's handling stays out
+}
 
 // A dropped saver joins the list and plays.
 winui::TAfter PlayerWindow::OnFilesDropped(winui::DropHandle& drop) {

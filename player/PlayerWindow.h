@@ -36,8 +36,7 @@ private:
   void OnStartTick();
   void OnSizeChanged(UINT kind, SIZE client);
   void OnShowOrHide(bool shown);
-  // Snapping and dropped files: not yet.
-  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
+  winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
   winui::TAfter OnFilesDropped(winui::DropHandle& drop);
   void FollowPanel();
 

@@ -10,6 +10,7 @@
 #include "PlayerWindow.h"
 #include "PlaylistFiles.h"
 #include "Text.h"
+#include "WindowPlaces.h"
 
 #include <shellapi.h>
 
@@ -338,6 +339,16 @@ void PlaylistWindow::OnShowWindow() { controlBar->PlaylistButton.SetVisible(fals
 
 void PlaylistWindow::OnCloseWindow(winui::TCloseAction&) { controlBar->PlaylistButton.SetVisible(true); }
 
+// Snapping: screen edges first, then the other window and the bar, so that their edges
+// win; nothing while the bar carries this window along or in desktop-wallpaper mode.
+winui::TAfter PlaylistWindow::OnPlaceChanging(WINDOWPOS& pos) {
+  if (controlBar) {
+    const Point snapped = SnapPlaylistWindow({pos.x, pos.y}, SizeOf(*this), CurrentScene(*controlBar));
+    pos.x = snapped.X;
+    pos.y = snapped.Y;
+  }
+  return winui::TAfter::Handled; // answered with 0, the system's handling stays out
+}
 
 // Dropped files only join the list here.
 winui::TAfter PlaylistWindow::OnFilesDropped(winui::DropHandle& drop) {

@@ -85,6 +85,7 @@ private:
   void OnShowWindow();
   void OnCloseWindow(winui::TCloseAction& action);
   void OnSizeChanged(UINT kind, SIZE client);
+  winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
   // Saver actions (SaverActions.cpp).
   void OnConfigureClick();
   void OnRunClick();
@@ -96,7 +97,6 @@ private:
   // The wallpaper list file, asked for through the wallpaper save when none is known yet;
   // false when the user cancelled.
   bool EnsureWallpaperListFile();
-  winui::TAfter OnPlaceChanging(WINDOWPOS&) { return winui::TAfter::Handled; }
   winui::TAfter OnFilesDropped(winui::DropHandle& drop);
 
   // The list box mirrors FList: entries in ANSI, shown in the list as they stand.

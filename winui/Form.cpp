@@ -199,8 +199,11 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   FTop = top;
   FWidth = width;
   FHeight = height;
-  if (FHandle)
-    SetWindowPos(FHandle.get(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!FHandle) return;
+  SetWindowPos(FHandle.get(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window may have taken other bounds than asked (a handler of the change moved
+  // it, or kept it where it was, when no change notice follows).
+  UpdateBoundsFromWindow();
 }
 
 int TForm::ClientWidth() {

@@ -45,13 +45,16 @@ TEST_F(PlayerStart, FirstStartWithoutSettingsTakesEveryDefaultAndPlaysTheFirstSy
   EXPECT_EQ(player.top, 113);
   EXPECT_EQ(ClientSize(run.Player()).cx, 474);
   EXPECT_EQ(ClientSize(run.Player()).cy, 355);
+  // The default places are snapped as they are taken: the bar's top 37 brings its bottom
+  // edge within reach of the player window's top, and the playlist window's left 1 lies
+  // within reach of the screen's left edge.
   const RECT bar = WindowRectOf(run.Bar());
   EXPECT_EQ(bar.left, 341);
-  EXPECT_EQ(bar.top, 37);
+  EXPECT_EQ(bar.bottom, player.top);
   EXPECT_EQ(ClientSize(run.Bar()).cx, 476);
   EXPECT_EQ(ClientSize(run.Bar()).cy, 44);
   const RECT playlist = WindowRectOf(run.Playlist());
-  EXPECT_EQ(playlist.left, 1);
+  EXPECT_EQ(playlist.left, 0);
   EXPECT_EQ(playlist.top, 37);
   EXPECT_EQ(ClientSize(run.Playlist()).cx, 327);
   EXPECT_EQ(ClientSize(run.Playlist()).cy, 431);
@@ -78,7 +81,7 @@ TEST_F(PlayerStart, SettingsAreRestoredAtStartAndWrittenBackAtClose) {
   const std::string brenlow = SystemFolder() + "\\Brenlow.scr";
   const std::string calderra = SystemFolder() + "\\Calderra.scr";
   WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "ignored", "300", "200", "320", "240", "20", "30",
-                                         "1", "5", "300", "250", "400", "1", "7", "0", "0", "2"});
+                                         "1", "20", "300", "250", "400", "1", "7", "0", "0", "2"});
   WriteLinesTo(run.File("myList.spls"), {brenlow, calderra});
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForSelection());
@@ -89,7 +92,7 @@ TEST_F(PlayerStart, SettingsAreRestoredAtStartAndWrittenBackAtClose) {
   EXPECT_EQ(ClientSize(run.Player()).cy, 240);
   EXPECT_EQ(WindowRectOf(run.Bar()).left, 20);
   EXPECT_EQ(WindowRectOf(run.Bar()).top, 30);
-  EXPECT_EQ(WindowRectOf(run.Playlist()).left, 5);
+  EXPECT_EQ(WindowRectOf(run.Playlist()).left, 20);
   EXPECT_EQ(WindowRectOf(run.Playlist()).top, 300);
   EXPECT_EQ(ClientSize(run.Playlist()).cx, 250);
   EXPECT_EQ(ClientSize(run.Playlist()).cy, 400);
@@ -102,22 +105,22 @@ TEST_F(PlayerStart, SettingsAreRestoredAtStartAndWrittenBackAtClose) {
   ASSERT_TRUE(run.Close());
   EXPECT_EQ(ReadLinesOf(run.File("config.cfg")),
             (std::vector<std::string>{"Mirandel 2.00 Config File", calderra, "300", "200", "320", "240", "20", "30", "1",
-                                      "5", "300", "250", "400", "1", "7", "0", "0", "2"}));
+                                      "20", "300", "250", "400", "1", "7", "0", "0", "2"}));
   EXPECT_EQ(ReadAll(run.File("myList.spls")), brenlow + "\r\n" + calderra + "\r\n");
 }
 
 TEST_F(PlayerStart, ShortOrBadSettingsLinesTakeTheirDefaults) {
   PlayerRun run("player-bad-settings");
   // Geometry with trailing characters or empty; a switch that is not exactly "1" is off.
-  WriteLinesTo(run.File("config.cfg"), {"x", "", "300x", "", "$140", "0x64", "-5", "+40", "yes"});
+  WriteLinesTo(run.File("config.cfg"), {"x", "", "300x", "", "$140", "0x64", "-50", "+400", "yes"});
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForSelection());
   EXPECT_EQ(WindowRectOf(run.Player()).left, 341);
   EXPECT_EQ(WindowRectOf(run.Player()).top, 113);
   EXPECT_EQ(ClientSize(run.Player()).cx, 320);
   EXPECT_EQ(ClientSize(run.Player()).cy, 100);
-  EXPECT_EQ(WindowRectOf(run.Bar()).left, -5);
-  EXPECT_EQ(WindowRectOf(run.Bar()).top, 40);
+  EXPECT_EQ(WindowRectOf(run.Bar()).left, -50);
+  EXPECT_EQ(WindowRectOf(run.Bar()).top, 400);
   EXPECT_FALSE(IsWindowVisible(run.Playlist()));
   EXPECT_EQ(SendMessageA(run.IntervalCombo(), CB_GETCURSEL, 0, 0), 4);
 }
