@@ -23,16 +23,7 @@ POINT CentreOf(const TPictureArea& r, POINT origin) {
 
 // The windows of a class on the visible page, largest first.
 std::vector<HWND> OnPage(TPhotoDialog& d, const std::string& className) {
-  std::vector<HWND> found;
-  HWND page = d.VisiblePage();
-  for (HWND w : ProcessWindows(d.Process.Pid()))
-    if (GetParent(w) == page && WindowClass(w) == className && IsWindowVisible(w)) found.push_back(w);
-  auto area = [](HWND w) {
-    const RECT r = ScreenRectOf(w);
-    return (r.right - r.left) * (r.bottom - r.top);
-  };
-  std::sort(found.begin(), found.end(), [&](HWND a, HWND b) { return area(a) > area(b); });
-  return found;
+  return VisibleChildrenBySize(d.Process.Pid(), d.VisiblePage(), className);
 }
 
 POINT PictureOrigin(TPhotoDialog& d) {

@@ -22,18 +22,7 @@ namespace {
 
 // The visible windows of a class on the about box's page in front, largest first.
 std::vector<HWND> OnPage(DWORD pid, const std::string& className) {
-  HWND page = nullptr;
-  for (HWND w : ProcessWindows(pid))
-    if (WindowClass(w) == "TTabSheet" && IsWindowVisible(w)) page = w;
-  std::vector<HWND> found;
-  for (HWND w : ProcessWindows(pid))
-    if (GetParent(w) == page && WindowClass(w) == className && IsWindowVisible(w)) found.push_back(w);
-  auto area = [](HWND w) {
-    const RECT r = ScreenRectOf(w);
-    return (r.right - r.left) * (r.bottom - r.top);
-  };
-  std::sort(found.begin(), found.end(), [&](HWND a, HWND b) { return area(a) > area(b); });
-  return found;
+  return VisibleChildrenBySize(pid, VisibleTabSheet(pid), className);
 }
 
 // A tab's text, read through memory of the tab control's process.

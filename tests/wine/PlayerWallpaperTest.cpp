@@ -498,7 +498,9 @@ TEST(PlayerWallpaperRun, SavedListStartsAWallpaperInstanceThatPlaysTheFileAsSave
   EXPECT_EQ(saved[0], saver);
   PostMessageA(button, BM_CLICK, 0, 0);
   ASSERT_TRUE(AnswerSaveDialog(pid, list));
-  const std::vector<std::string> lines = ReadLinesOf(list);
+  // The player writes the list once its dialog has closed: wait for it.
+  std::vector<std::string> lines;
+  WaitUntil([&] { lines = ReadLinesOf(list); return lines.size() >= saved.size() + 5; }, 5000);
   ASSERT_EQ(lines.size(), saved.size() + 5);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()), saved);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
+
 
 
 namespace winetest {
@@ -151,6 +153,25 @@ RECT ScreenRectOf(HWND wnd) {
   RECT r{};
   GetWindowRect(wnd, &r);
   return r;
+}
+
+std::vector<HWND> VisibleChildrenBySize(DWORD pid, HWND parent, const std::string& className) {
+  std::vector<HWND> found;
+  for (HWND w : ProcessWindows(pid))
+    if (GetParent(w) == parent && WindowClass(w) == className && IsWindowVisible(w)) found.push_back(w);
+  auto area = [](HWND w) {
+    const RECT r = ScreenRectOf(w);
+    return (r.right - r.left) * (r.bottom - r.top);
+  };
+  std::sort(found.begin(), found.end(), [&](HWND a, HWND b) { return area(a) > area(b); });
+  return found;
+}
+
+HWND VisibleTabSheet(DWORD pid) {
+  HWND page = nullptr;
+  for (HWND w : ProcessWindows(pid))
+    if (WindowClass(w) == "TTabSheet" && IsWindowVisible(w)) page = w;
+  return page;
 }
 
 POINT CentreOf(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }

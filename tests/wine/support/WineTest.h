@@ -51,6 +51,11 @@ std::vector<HWND> ProcessWindows(DWORD pid);
 HWND FindProcessWindow(DWORD pid, const std::string& className, DWORD timeoutMs);
 std::string WindowClass(HWND wnd);
 RECT ScreenRectOf(HWND wnd);
+// The visible children of one parent in a process's windows with this class name,
+// largest first.
+std::vector<HWND> VisibleChildrenBySize(DWORD pid, HWND parent, const std::string& className);
+// The visible tab sheet of a process (the page in front of its dialog), or null.
+HWND VisibleTabSheet(DWORD pid);
 POINT CentreOf(const RECT& r);
 // A click (button down and up) at a screen point, on whatever window lies there.
 void ClickAt(POINT screenPoint);
