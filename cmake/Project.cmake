@@ -18,13 +18,42 @@ if(WIN32)
   if(NOT EXISTS ${JPEG_CONFIG_DIR}/jconfig.h OR NOT EXISTS ${JPEG_SOURCE_DIR}/jdapimin.c)
     message(FATAL_ERROR "libjpeg for this target is missing: run tools/setup.sh")
   endif()
-  set(JPEG_DECODER_SOURCES jaricom jcomapi jdapimin jdapistd jdarith jdatasrc jdcoefct jdcolor jddctmgr
-    jdhuff jdicc jdinput jdmainct jdmarker jdmaster jdmerge jdphuff jdpostct jdsample jdtrans jerror
-    jidctflt jidctfst jidctint jidctred jmemmgr jmemnobs jquant1 jquant2 jsimd_none jutils)
-  list(TRANSFORM JPEG_DECODER_SOURCES PREPEND ${JPEG_SOURCE_DIR}/)
+  # The programs decode their own pictures at full size with the default method into RGB:
+  # scaled output, colour quantisation, merged upsampling, the fast and floating-point
+  # IDCTs and arithmetic decoding are switched off in a copy of the source in the build
+  # tree (its headers are found beside its files, so the copy is the place to change
+  # them). A picture that would need one of them is refused like any broken picture.
+  set(JPEG_BUILD_SOURCE ${CMAKE_BINARY_DIR}/jpeg-decoder)
+  file(GLOB jpeg_files RELATIVE ${JPEG_SOURCE_DIR} ${JPEG_SOURCE_DIR}/*.c ${JPEG_SOURCE_DIR}/*.h)
+  foreach(f IN LISTS jpeg_files)
+    configure_file(${JPEG_SOURCE_DIR}/${f} ${JPEG_BUILD_SOURCE}/${f} COPYONLY)
+  endforeach()
+  foreach(f jconfigint.h jversion.h)
+    configure_file(${JPEG_CONFIG_DIR}/${f} ${JPEG_BUILD_SOURCE}/${f} COPYONLY)
+  endforeach()
+  function(jpeg_switch_off file)
+    file(READ ${JPEG_BUILD_SOURCE}/${file} text)
+    foreach(feature IN LISTS ARGN)
+      string(REGEX REPLACE "#define[ \t]+${feature}([ \t\n])" "#undef ${feature}\\1" changed "${text}")
+      if(changed STREQUAL text)
+        message(FATAL_ERROR "libjpeg: ${feature} is not defined in ${file}")
+      endif()
+      set(text "${changed}")
+    endforeach()
+    file(WRITE ${JPEG_BUILD_SOURCE}/${file} "${text}")
+  endfunction()
+  file(READ ${JPEG_CONFIG_DIR}/jconfig.h jconfig)
+  file(WRITE ${JPEG_BUILD_SOURCE}/jconfig.h "${jconfig}")
+  jpeg_switch_off(jconfig.h C_ARITH_CODING_SUPPORTED D_ARITH_CODING_SUPPORTED)
+  jpeg_switch_off(jmorecfg.h DCT_IFAST_SUPPORTED DCT_FLOAT_SUPPORTED IDCT_SCALING_SUPPORTED
+    UPSAMPLE_MERGING_SUPPORTED QUANT_1PASS_SUPPORTED QUANT_2PASS_SUPPORTED)
+  set(JPEG_DECODER_SOURCES jcomapi jdapimin jdapistd jdatasrc jdcoefct jdcolor jddctmgr
+    jdhuff jdicc jdinput jdmainct jdmarker jdmaster jdphuff jdpostct jdsample jdtrans jerror
+    jidctint jmemmgr jmemnobs jsimd_none jutils)
+  list(TRANSFORM JPEG_DECODER_SOURCES PREPEND ${JPEG_BUILD_SOURCE}/)
   list(TRANSFORM JPEG_DECODER_SOURCES APPEND .c)
   add_library(jpeg STATIC ${JPEG_DECODER_SOURCES})
-  target_include_directories(jpeg SYSTEM PUBLIC ${JPEG_SOURCE_DIR} ${JPEG_CONFIG_DIR})
+  target_include_directories(jpeg SYSTEM PUBLIC ${JPEG_BUILD_SOURCE})
   # The library's messages go through the C run-time's own printf, not mingw's.
   target_compile_definitions(jpeg PRIVATE NO_GETENV NO_PUTENV __USE_MINGW_ANSI_STDIO=0)
   target_compile_options(jpeg PRIVATE -w -fno-asynchronous-unwind-tables)

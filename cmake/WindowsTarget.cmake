@@ -12,6 +12,10 @@ add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections> $<$<CONFIG:Release>:-s>)
 add_library(terminate_names OBJECT ${CMAKE_CURRENT_LIST_DIR}/TerminateNames.c)
 add_link_options($<$<CONFIG:Release>:-Wl,--wrap=__cxa_demangle>)
 link_libraries($<$<CONFIG:Release>:terminate_names>)
+# The shipped programs' release builds raise the C++ library's own errors without its
+# error classes (see LibraryThrows.cpp). A program that needs more of the library than
+# they do (the tests' GoogleTest programs) fails to link with it, so it stays theirs.
+add_library(library_throws OBJECT ${CMAKE_CURRENT_LIST_DIR}/LibraryThrows.cpp)
 # The programs run on one thread: function-local statics need no lock.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
@@ -25,6 +29,6 @@ function(add_gui_program name)
   if(P_SUFFIX)
     set_target_properties(${name} PROPERTIES SUFFIX ${P_SUFFIX})
   endif()
-  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS} $<$<CONFIG:Release>:library_throws>)
   project_warnings(${name})
 endfunction()

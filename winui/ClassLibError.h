@@ -1,13 +1,19 @@
 #pragma once
 // The error that the class library raises; an event handler that lets it escape has
 // it shown by the application object, and the program goes on.
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace winui {
-class EClassLibError : public std::runtime_error {
+// Its own message rather than std::runtime_error's: that one's copy-on-write string
+// brings a second string implementation into every program.
+class EClassLibError : public std::exception {
 public:
-  using std::runtime_error::runtime_error;
+  explicit EClassLibError(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+  std::string message_;
 };
 class ERegistryException : public EClassLibError {
 public:

@@ -22,13 +22,24 @@ void OnError(j_common_ptr cinfo) {
   std::longjmp(err->jump, 1);
 }
 void OnMessage(j_common_ptr, int) {}
+void OnOutput(j_common_ptr) {}
+void OnFormat(j_common_ptr, char* buffer) { buffer[0] = '\0'; }
+void OnReset(j_common_ptr cinfo) {
+  cinfo->err->num_warnings = 0;
+  cinfo->err->msg_code = 0;
+}
 
 class Decompressor {
 public:
+  // The manager is filled here rather than by jpeg_std_error: an error only ends the
+  // decode and no message is ever shown, so the library's message table stays out.
   Decompressor() {
-    info.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
+    err.pub.output_message = OnOutput;
+    err.pub.format_message = OnFormat;
+    err.pub.reset_error_mgr = OnReset;
+    info.err = &err.pub;
   }
   // Destroying is safe after a failed or missing creation: the library then holds no memory.
   ~Decompressor() { jpeg_destroy_decompress(&info); }
