@@ -102,39 +102,6 @@ def make_icons():
     print("icons written", flush=True)
 
 
-def mirandel_icon(size):
-    """A small player: a screen with the maker's ring playing in it."""
-    s = size / 32
-    def frame(c):
-        c.rect((1 * s, 4 * s, 31 * s, 26 * s), radius=2.5 * s)
-    def screen(c):
-        c.rect((3.5 * s, 6.5 * s, 28.5 * s, 23.5 * s))
-    def mark(c):
-        logo_mark(c, 16 * s, 15 * s, 5.2 * s, 2.6 * s)
-        logo_moon(c, 16 * s, 15 * s, 5.2 * s, 2.6 * s)
-    def stand(c):
-        c.polygon([(11 * s, 30 * s), (21 * s, 30 * s), (18.5 * s, 26 * s), (13.5 * s, 26 * s)])
-    return rgba_icon(size, [(MAKER_BLUE, frame), ("#1d7a3a", screen), ("#ffffff", mark),
-                            (MAKER_BLUE, stand)], edge="#101820")
-
-
-def player_logo():
-    """The control bar's 88 x 31 logo: the maker's ring and its name on white."""
-    c = Canvas(88, 31, "#ffffff", ss=4)
-    c.paint(MAKER_BLUE, lambda c: logo_mark(c, 15, 15.5, 9, 3.6))
-    c.paint(MAKER_ORANGE, lambda c: logo_moon(c, 15, 15.5, 9, 3.6))
-    c.paint(MAKER_BLUE, lambda c: c.text(30, 15, "ORVANTO", "sans-bold", 9.5, tracking=0.6))
-    c.paint(MAKER_ORANGE, lambda c: c.text(30, 26, "Mirandel", "sans", 9, tracking=0.3))
-    c.paint("#c0c8d0", lambda c: c.rect((0, 0, 88, 31), width=1))
-    return c.result()
-
-
-def make_player_pictures():
-    output.save_icon([mirandel_icon(32), mirandel_icon(16)], "player/data/Mirandel.ico")
-    output.save_bmp24(player_logo(), "player/data/logo.bmp")
-    print("player pictures written", flush=True)
-
-
 def icon_preview(path, scale=6):
     """An enlarged view of every image in an icon file, for the contact sheet."""
     im = Image.open(path)
