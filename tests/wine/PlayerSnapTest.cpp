@@ -275,18 +275,30 @@ TEST_F(PlayerSnap, DraggingTheBarLeavesTheWindowThatTouchesNothing) {
   EXPECT_EQ(Show(ScreenRectOf(player)), Show(playerStart));
 }
 
-TEST(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
-  PlaceSaversInSystemFolder({"Brenlow.scr"});
+class PlayerSnapDesktopMode : public ::testing::Test {
+protected:
+  void SetUp() override { PlaceSaversInSystemFolder({"Brenlow.scr"}); }
+
+  // Starts with a wallpaper list whose head puts the player window within reach of the
+  // screen's top-left corner, and waits until the saver plays (the bar hidden by then).
+  void Start(PlayerRun& run) {
+    const std::string saver = run.File("Brenlow.scr");
+    ASSERT_TRUE(CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE));
+    WriteLinesTo(run.File("edge.scfg"), {"5", "6", "240", "180", "4", saver});
+    ASSERT_TRUE(run.Start("\"" + run.File("edge.scfg") + "\""));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "DesktopWallpaperMode"; }, 15000));
+    const HWND player = run.Player();
+    ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(player).left == 5 && ScreenRectOf(player).top == 6; }, 5000))
+        << Show(ScreenRectOf(player));
+    ASSERT_TRUE(WaitUntil([] { return ProcessesNamed("Brenlow.scr").size() == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(run.Bar()); }, 5000));
+  }
+};
+
+TEST_F(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
   PlayerRun run("player-snap-desktop");
-  const std::string saver = run.File("Brenlow.scr");
-  ASSERT_TRUE(CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE));
-  // The list file's head puts the player window within reach of the screen's top-left corner.
-  WriteLinesTo(run.File("edge.scfg"), {"5", "6", "240", "180", "4", saver});
-  ASSERT_TRUE(run.Start("\"" + run.File("edge.scfg") + "\""));
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "DesktopWallpaperMode"; }, 15000));
+  ASSERT_NO_FATAL_FAILURE(Start(run));
   const HWND player = run.Player(), bar = run.Bar(), playlist = run.Playlist();
-  ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(player).left == 5 && ScreenRectOf(player).top == 6; }, 5000))
-      << Show(ScreenRectOf(player));
 
   const RECT playerSize = ScreenRectOf(player), barSize = ScreenRectOf(bar), listSize = ScreenRectOf(playlist);
   EXPECT_EQ(Show(MoveTo(player, 4, 300)), Show(At(4, 300, playerSize)));
@@ -298,4 +310,24 @@ TEST(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
             Show(At(now.left - WidthOf(barSize) - 4, now.top + 3, barSize)));
   EXPECT_EQ(Show(MoveTo(playlist, -6, 8)), Show(At(-6, 8, listSize)));
   EXPECT_EQ(Show(MoveTo(player, now.left + 2, now.top - 5)), Show(At(now.left + 2, now.top - 5, playerSize)));
+}
+
+// The bar is on the screen in this mode until the first saver starts; shown again here,
+// a drag of it moves the bar alone, though both windows touch it.
+TEST_F(PlayerSnapDesktopMode, DraggingTheBarTakesNothingAlong) {
+  PlayerRun run("player-snap-desktop-drag");
+  ASSERT_NO_FATAL_FAILURE(Start(run));
+  const HWND player = run.Player(), bar = run.Bar(), playlist = run.Playlist();
+  ShowWindow(bar, SW_SHOWNA);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }, 3000));
+  const RECT barStart = MoveTo(bar, 100, 80);
+  // The playlist window (hidden) on the bar's bottom edge, the player window on its right.
+  const RECT playlistStart = MoveTo(playlist, 150, barStart.bottom);
+  const RECT playerStart = MoveTo(player, barStart.right, barStart.top + 10);
+  ASSERT_EQ(Show(playerStart), Show(At(barStart.right, barStart.top + 10, playerStart)));
+
+  ASSERT_NO_FATAL_FAILURE(DragCaption(bar, 120, 90));
+  EXPECT_EQ(Show(ScreenRectOf(bar)), Show(At(barStart.left + 120, barStart.top + 90, barStart)));
+  EXPECT_EQ(Show(ScreenRectOf(playlist)), Show(playlistStart));
+  EXPECT_EQ(Show(ScreenRectOf(player)), Show(playerStart));
 }
