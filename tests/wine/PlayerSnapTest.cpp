@@ -96,8 +96,18 @@ void MouseButton(DWORD flag) {
   SendInput(1, &in, sizeof in);
 }
 
+// The window whose move or size loop the thread of wnd runs now; none outside one.
+HWND MoveSizeWindowOf(HWND wnd) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(wnd, nullptr), &info)) return nullptr;
+  return (info.flags & GUI_INMOVESIZE) ? info.hwndMoveSize : nullptr;
+}
+
 // Presses the left button on the bar's caption, moves the mouse by (dx, dy) in steps and
-// lets go: the system's own move loop moves the bar.
+// lets go: the system's own move loop moves the bar. Each step waits for the system to
+// have taken the last: the cursor on the caption before the press, the bar's move loop
+// running before the mouse moves, and the loop ended after the release.
 void DragCaption(HWND bar, int dx, int dy) {
   const RECT client = ClientScreenRect(bar);
   const POINT start{client.left + 200, client.top - GetSystemMetrics(SM_CYCAPTION) / 2};
@@ -105,9 +115,17 @@ void DragCaption(HWND bar, int dx, int dy) {
   SetForegroundWindow(bar);
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == bar; }, 3000));
   MouseTo(start);
-  PumpMessages(500);
+  ASSERT_TRUE(WaitUntil([&] {
+    POINT at{};
+    return GetCursorPos(&at) && at.x == start.x && at.y == start.y;
+  }, 3000));
+  PumpMessages(100);
   MouseButton(MOUSEEVENTF_LEFTDOWN);
-  PumpMessages(150);
+  const bool moving = WaitUntil([&] { return MoveSizeWindowOf(bar) == bar; }, 3000);
+  if (!moving) MouseButton(MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(moving) << "the press started no move of the bar; the loop runs for "
+                      << WindowClass(MoveSizeWindowOf(bar)) << ", the foreground is "
+                      << WindowClass(GetForegroundWindow());
   constexpr int kSteps = 10;
   for (int i = 1; i <= kSteps; ++i) {
     MouseTo({start.x + dx * i / kSteps, start.y + dy * i / kSteps});
@@ -115,7 +133,8 @@ void DragCaption(HWND bar, int dx, int dy) {
   }
   PumpMessages(150);
   MouseButton(MOUSEEVENTF_LEFTUP);
-  PumpMessages(300);
+  ASSERT_TRUE(WaitUntil([&] { return MoveSizeWindowOf(bar) == nullptr; }, 3000));
+  PumpMessages(200);
 }
 
 } // namespace
@@ -207,25 +226,25 @@ TEST_F(PlayerSnap, DraggingTheBarTakesTheTouchingWindowAndTheChainedOneAlong) {
   ASSERT_NO_FATAL_FAILURE(Start(run, kApart));
   const HWND bar = run.Bar(), player = run.Player(), playlist = run.Playlist();
   const RECT barStart = MoveTo(bar, 100, 80);
-  // The playlist window below the bar, 4 pixels apart, hidden; the player window right
-  // of the playlist window and touching only it.
+  // The playlist window below the bar, 4 pixels apart, shown; the player window right of
+  // the playlist window and touching only it.
   const RECT playlistStart = MoveTo(playlist, 150, barStart.bottom + 4);
   ASSERT_EQ(playlistStart.top, barStart.bottom); // snapped onto the bar's bottom edge
-  ShowWindow(playlist, SW_HIDE);
-  PumpMessages(200);
+  ASSERT_TRUE(IsWindowVisible(playlist));
   const RECT playerStart = MoveTo(player, playlistStart.right, playlistStart.top + 20);
   ASSERT_EQ(playerStart.left, playlistStart.right);
   ASSERT_GT(playerStart.top - barStart.bottom, 10); // too far below the bar to touch it
 
-  DragCaption(bar, 120, 90);
+  ASSERT_NO_FATAL_FAILURE(DragCaption(bar, 120, 90));
   const RECT barEnd = ScreenRectOf(bar);
-  ASSERT_NE(barEnd.left, barStart.left) << "the bar did not move";
-  EXPECT_EQ(barEnd.left - barStart.left, 120);
-  EXPECT_EQ(barEnd.top - barStart.top, 90);
-  auto offset = [](const RECT& r, const RECT& from) { return Show({r.left - from.left, r.top - from.top, 0, 0}); };
-  EXPECT_EQ(offset(ScreenRectOf(player), barEnd), offset(playerStart, barStart));
-  EXPECT_EQ(offset(ScreenRectOf(playlist), barEnd), offset(playlistStart, barStart));
-  EXPECT_EQ(Show(ScreenRectOf(playlist)), Show(At(ScreenRectOf(playlist).left, ScreenRectOf(playlist).top, playlistStart)));
+  EXPECT_EQ(Show(barEnd), Show(At(barStart.left + 120, barStart.top + 90, barStart)));
+  // Both keep their offsets from the bar and their sizes.
+  auto shifted = [&](const RECT& r) {
+    return Show(At(r.left + barEnd.left - barStart.left, r.top + barEnd.top - barStart.top, r));
+  };
+  EXPECT_EQ(Show(ScreenRectOf(player)), shifted(playerStart));
+  EXPECT_EQ(Show(ScreenRectOf(playlist)), shifted(playlistStart));
+  EXPECT_TRUE(IsWindowVisible(playlist));
   // After the move nothing follows the bar any more.
   const RECT afterDrag = ScreenRectOf(player);
   const RECT moved = MoveTo(bar, barEnd.left, barEnd.top - 40);
@@ -246,7 +265,7 @@ TEST_F(PlayerSnap, DraggingTheBarLeavesTheWindowThatTouchesNothing) {
   PumpMessages(200);
   const RECT playerStart = MoveTo(player, 250, 450);
 
-  DragCaption(bar, 100, 70);
+  ASSERT_NO_FATAL_FAILURE(DragCaption(bar, 100, 70));
   const RECT barEnd = ScreenRectOf(bar);
   ASSERT_NE(barEnd.left, barStart.left) << "the bar did not move";
   EXPECT_EQ(Show(ScreenRectOf(playlist)),
@@ -256,18 +275,30 @@ TEST_F(PlayerSnap, DraggingTheBarLeavesTheWindowThatTouchesNothing) {
   EXPECT_EQ(Show(ScreenRectOf(player)), Show(playerStart));
 }
 
-TEST(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
-  PlaceSaversInSystemFolder({"Brenlow.scr"});
+class PlayerSnapDesktopMode : public ::testing::Test {
+protected:
+  void SetUp() override { PlaceSaversInSystemFolder({"Brenlow.scr"}); }
+
+  // Starts with a wallpaper list whose head puts the player window within reach of the
+  // screen's top-left corner, and waits until the saver plays (the bar hidden by then).
+  void Start(PlayerRun& run) {
+    const std::string saver = run.File("Brenlow.scr");
+    ASSERT_TRUE(CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE));
+    WriteLinesTo(run.File("edge.scfg"), {"5", "6", "240", "180", "4", saver});
+    ASSERT_TRUE(run.Start("\"" + run.File("edge.scfg") + "\""));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "DesktopWallpaperMode"; }, 15000));
+    const HWND player = run.Player();
+    ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(player).left == 5 && ScreenRectOf(player).top == 6; }, 5000))
+        << Show(ScreenRectOf(player));
+    ASSERT_TRUE(WaitUntil([] { return ProcessesNamed("Brenlow.scr").size() == 1; }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(run.Bar()); }, 5000));
+  }
+};
+
+TEST_F(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
   PlayerRun run("player-snap-desktop");
-  const std::string saver = run.File("Brenlow.scr");
-  ASSERT_TRUE(CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE));
-  // The list file's head puts the player window within reach of the screen's top-left corner.
-  WriteLinesTo(run.File("edge.scfg"), {"5", "6", "240", "180", "4", saver});
-  ASSERT_TRUE(run.Start("\"" + run.File("edge.scfg") + "\""));
-  ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "DesktopWallpaperMode"; }, 15000));
+  ASSERT_NO_FATAL_FAILURE(Start(run));
   const HWND player = run.Player(), bar = run.Bar(), playlist = run.Playlist();
-  ASSERT_TRUE(WaitUntil([&] { return ScreenRectOf(player).left == 5 && ScreenRectOf(player).top == 6; }, 5000))
-      << Show(ScreenRectOf(player));
 
   const RECT playerSize = ScreenRectOf(player), barSize = ScreenRectOf(bar), listSize = ScreenRectOf(playlist);
   EXPECT_EQ(Show(MoveTo(player, 4, 300)), Show(At(4, 300, playerSize)));
@@ -279,4 +310,24 @@ TEST(PlayerSnapDesktopMode, NoWindowSnapsInDesktopWallpaperMode) {
             Show(At(now.left - WidthOf(barSize) - 4, now.top + 3, barSize)));
   EXPECT_EQ(Show(MoveTo(playlist, -6, 8)), Show(At(-6, 8, listSize)));
   EXPECT_EQ(Show(MoveTo(player, now.left + 2, now.top - 5)), Show(At(now.left + 2, now.top - 5, playerSize)));
+}
+
+// The bar is on the screen in this mode until the first saver starts; shown again here,
+// a drag of it moves the bar alone, though both windows touch it.
+TEST_F(PlayerSnapDesktopMode, DraggingTheBarTakesNothingAlong) {
+  PlayerRun run("player-snap-desktop-drag");
+  ASSERT_NO_FATAL_FAILURE(Start(run));
+  const HWND player = run.Player(), bar = run.Bar(), playlist = run.Playlist();
+  ShowWindow(bar, SW_SHOWNA);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(bar) != FALSE; }, 3000));
+  const RECT barStart = MoveTo(bar, 100, 80);
+  // The playlist window (hidden) on the bar's bottom edge, the player window on its right.
+  const RECT playlistStart = MoveTo(playlist, 150, barStart.bottom);
+  const RECT playerStart = MoveTo(player, barStart.right, barStart.top + 10);
+  ASSERT_EQ(Show(playerStart), Show(At(barStart.right, barStart.top + 10, playerStart)));
+
+  ASSERT_NO_FATAL_FAILURE(DragCaption(bar, 120, 90));
+  EXPECT_EQ(Show(ScreenRectOf(bar)), Show(At(barStart.left + 120, barStart.top + 90, barStart)));
+  EXPECT_EQ(Show(ScreenRectOf(playlist)), Show(playlistStart));
+  EXPECT_EQ(Show(ScreenRectOf(player)), Show(playerStart));
 }
