@@ -1,16 +1,20 @@
 // Saver changes in the real Mirandel under Wine: entries chosen back to back, alternating
 // Brenlow and a photo saver, each started by the 500 ms restart. Prints the median time
-// from the new saver's process to its first picture over the panel, the player's CPU per
-// change, and what is left after the run: saver processes, photo saver temporary files,
+// from the new saver's process to its first picture over the panel, the changes that
+// showed none and what the saver's windows were doing then, the player's CPU per change,
+// and what is left after the run: saver processes, photo saver temporary files,
 // and the player's working set. Usage: PlayerChangeBench [changes]
 #include "PlayerRun.h"
 
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 using namespace winetest;
 using Clock = std::chrono::steady_clock;
@@ -38,11 +42,25 @@ bool PanelShowsPicture(HWND player) {
   return !c.Pixels.empty() && other * 10 > c.Pixels.size() * 3;
 }
 
-double CpuSeconds(HANDLE process) {
-  FILETIME created, ended, kernel, user;
-  GetProcessTimes(process, &created, &ended, &kernel, &user);
-  auto seconds = [](FILETIME t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
-  return seconds(kernel) + seconds(user);
+double Seconds(FILETIME t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; }
+
+// The CPU time of a process, summed over its threads: Wine answers GetProcessTimes for
+// another process with the caller's own times, GetThreadTimes with the thread's real ones.
+// A thread that ends within the measured span takes its share with it.
+double CpuSeconds(DWORD pid) {
+  double total = 0;
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return total;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID != pid) continue;
+    winui::KernelHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
+    FILETIME created, ended, kernel, user;
+    if (thread && GetThreadTimes(thread.get(), &created, &ended, &kernel, &user)) total += Seconds(kernel) + Seconds(user);
+  }
+  CloseHandle(snapshot);
+  return total;
 }
 
 SIZE_T WorkingSet(HANDLE process) {
@@ -50,6 +68,28 @@ SIZE_T WorkingSet(HANDLE process) {
   counters.cb = sizeof(counters);
   GetProcessMemoryInfo(process, &counters, sizeof(counters));
   return counters.WorkingSetSize;
+}
+
+// Why a change showed no picture: what the new saver's windows were doing at the end of the wait.
+std::string CauseOfMiss(HWND player, HWND panel, const char* next, const char* old) {
+  if (!ProcessesNamed(old).empty()) return "the old saver still runs";
+  const auto pids = ProcessesNamed(next);
+  if (pids.empty()) return "the new saver ended";
+  if (pids.size() > 1) return "two new savers run";
+  int children = 0, popups = 0, shown = 0, placed = 0;
+  const RECT over = ClientScreenRect(player);
+  for (HWND w : ProcessWindows(pids.front())) {
+    if (GetParent(w) == panel) ++children;
+    if (GetAncestor(w, GA_PARENT) != GetDesktopWindow() || GetWindow(w, GW_OWNER) != player) continue;
+    ++popups;
+    if (IsWindowVisible(w)) ++shown;
+    if (RECT r = ScreenRectOf(w); EqualRect(&r, &over)) ++placed;
+  }
+  if (children) return "its window still lies below the panel";
+  if (!popups) return "it has no window";
+  if (!shown) return "its pop-up is hidden";
+  if (!placed) return "its pop-up is not over the panel";
+  return "its pop-up lies over the panel but shows no picture";
 }
 
 } // namespace
@@ -72,15 +112,17 @@ int main(int argc, char** argv) {
   SetWindowPos(run.Player(), HWND_TOP, 0, 0, 330, 250, SWP_NOMOVE | SWP_NOACTIVATE);
   PumpMessages(3000);
   // The player's own share with a saver running and nothing changing, to set beside the changes.
-  const double restStart = CpuSeconds(player.get());
+  const DWORD playerPid = run.Process().Pid();
+  const double restStart = CpuSeconds(playerPid);
   PumpMessages(3000);
-  const double restMs = (CpuSeconds(player.get()) - restStart) * 1000.0 / 3.0;
+  const double restMs = (CpuSeconds(playerPid) - restStart) * 1000.0 / 3.0;
   const SIZE_T setBefore = WorkingSet(player.get());
-  const double cpuBefore = CpuSeconds(player.get());
+  const double cpuBefore = CpuSeconds(playerPid);
   HWND list = run.SaverList();
   const int h = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   std::vector<double> drawnMs;
   int missed = 0;
+  std::map<std::string, int> causes;
   for (int i = 0; i < changes; ++i) {
     const int entry = (i + 1) % 2;
     const char* next = savers[entry];
@@ -89,21 +131,25 @@ int main(int argc, char** argv) {
     PostMessageW(list, WM_LBUTTONUP, 0, at);
     if (!WaitUntil([&] { return !ProcessesNamed(next).empty(); }, 10000, 2)) {
       ++missed;
+      ++causes["the new saver did not start"];
       continue;
     }
     const auto started = Clock::now();
     if (WaitUntil([&] { return ProcessesNamed(savers[1 - entry]).empty() && PanelShowsPicture(run.Player()); }, 10000, 5))
       drawnMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
-    else
+    else {
       ++missed;
+      ++causes[CauseOfMiss(run.Player(), run.Panel(), next, savers[1 - entry])];
+    }
   }
-  const double cpuAfter = CpuSeconds(player.get());
+  const double cpuAfter = CpuSeconds(playerPid);
   PumpMessages(2000);
   const SIZE_T setAfter = WorkingSet(player.get());
   const std::size_t left = ProcessesNamed(savers[0]).size() + ProcessesNamed(savers[1]).size();
   const int tempAfter = TempFilesOfPhotoSavers();
   std::sort(drawnMs.begin(), drawnMs.end());
   std::printf("%d saver changes (%d without a picture within 10 s)\n", changes, missed);
+  for (const auto& [cause, n] : causes) std::printf("    %d: %s\n", n, cause.c_str());
   std::printf("  preview start to first picture: median %.0f ms\n", drawnMs.empty() ? 0.0 : drawnMs[drawnMs.size() / 2]);
   std::printf("  player CPU per change: %.1f ms\n", (cpuAfter - cpuBefore) * 1000.0 / std::max(changes, 1));
   std::printf("  player CPU at rest: %.0f ms per second\n", restMs);
