@@ -49,17 +49,16 @@ double Seconds(FILETIME t) { return (static_cast<double>(t.dwHighDateTime) * 429
 // A thread that ends within the measured span takes its share with it.
 double CpuSeconds(DWORD pid) {
   double total = 0;
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return total;
+  const winui::FileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!snapshot) return total;
   THREADENTRY32 entry{};
   entry.dwSize = sizeof(entry);
-  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
     if (entry.th32OwnerProcessID != pid) continue;
     winui::KernelHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
     FILETIME created, ended, kernel, user;
     if (thread && GetThreadTimes(thread.get(), &created, &ended, &kernel, &user)) total += Seconds(kernel) + Seconds(user);
   }
-  CloseHandle(snapshot);
   return total;
 }
 
