@@ -1,9 +1,9 @@
 #include "AboutBox.h"
 
-#include "../framework/DialogPictures.h"
+#include "../../framework/DialogPictures.h"
 #include "ControlBar.h"
-#include "data/Addresses.h"
-#include "data/LinksAreas.h"
+#include "../data/Addresses.h"
+#include "../data/LinksAreas.h"
 
 #include <string_view>
 

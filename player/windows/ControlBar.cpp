@@ -13,7 +13,7 @@
 #include "Resource.h"
 #include "Text.h"
 #include "WindowPlaces.h"
-#include "data/Addresses.h"
+#include "../data/Addresses.h"
 
 #include <shellapi.h>
 
