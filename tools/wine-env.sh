@@ -13,13 +13,32 @@ WINESERVER=/usr/lib/wine/wineserver64
 [ -x "$WINESERVER" ] || WINESERVER=/usr/lib/wine/wineserver
 mkdir -p "$TMPDIR"
 
+# Wine's own fonts (Marlett for the caption buttons, Tahoma, MS Sans Serif, System, ...),
+# as Debian's fonts-wine ships them. Debian's Wine 8 never finds them where they lie: it
+# makes its data folder /usr/lib/wine/../../share/wine, and the name it builds from that
+# for the fonts in it comes out as Z:\usr\share\wine\../fonts\ (WINEDEBUG=+file
+# shows it), a folder that does not exist, with or without the /usr/bin/wine wrapper.
+# Wine does read the prefix's own Windows fonts folder, so the fonts go there, as they
+# would lie on Windows.
+WINE_FONTS=/usr/share/wine/fonts
+
 # Creates the prefix on first use: a virtual desktop (windows hide and close at once
-# there, where a bare X server without a window manager takes seconds).
+# there, where a bare X server without a window manager takes seconds) and Wine's fonts
+# in its fonts folder (a prefix made before them gets them too).
 wine_prefix_ready() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "wine: creating the prefix $WINEPREFIX"
     "$WINE" wineboot -i >/dev/null 2>&1 || true
     "$WINESERVER" -w
+  fi
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  if [ ! -f "$fonts/marlett.ttf" ]; then
+    if [ ! -f "$WINE_FONTS/marlett.ttf" ]; then
+      echo "wine: no Wine fonts in $WINE_FONTS (Debian's fonts-wine; tools/setup.sh installs it)" >&2
+      return 1
+    fi
+    mkdir -p "$fonts"
+    cp "$WINE_FONTS"/* "$fonts/"
   fi
   if ! grep -q '"Default"="1024x768"' "$WINEPREFIX/user.reg" 2>/dev/null; then
     "$WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
