@@ -33,9 +33,8 @@ FaceFound EnumerateFace(const std::wstring& face) {
   wanted.lfCharSet = DEFAULT_CHARSET;
   face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
   FaceFound found;
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExW(screen, &wanted, CollectFace, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, screen);
+  const winui::WindowDc screen(nullptr);
+  EnumFontFamiliesExW(screen.get(), &wanted, CollectFace, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 
@@ -69,12 +68,12 @@ ButtonInk DrawCaptionButton(UINT state, int size) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
+  const winui::MemoryDc dc(CreateCompatibleDC(nullptr));
+  const winui::GdiObject bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const winui::SelectObjectScope selected(dc.get(), bitmap.get());
   RECT r{0, 0, size, size};
   // DFCS_FLAT: no 3-D edge, so the only dark pixels are the glyph's.
-  DrawFrameControl(dc, &r, DFC_CAPTION, state | DFCS_FLAT);
+  DrawFrameControl(dc.get(), &r, DFC_CAPTION, state | DFCS_FLAT);
   GdiFlush();
   ButtonInk ink;
   ink.Size = size;
@@ -84,9 +83,6 @@ ButtonInk DrawCaptionButton(UINT state, int size) {
     const int grey = (static_cast<int>(p >> 16 & 0xff) + static_cast<int>(p >> 8 & 0xff) + static_cast<int>(p & 0xff)) / 3;
     ink.Dark.push_back(grey < 96);
   }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   return ink;
 }
 
@@ -126,7 +122,7 @@ TEST(PrefixFonts, CaptionButtonsAreDrawnAsGlyphs) {
 
   // The close cross: its strokes meet in the centre and reach all four quarters alike.
   const ButtonInk close = DrawCaptionButton(DFCS_CAPTIONCLOSE, size);
-  EXPECT_TRUE(close.CountIn(half - 2, half - 2, half + 2, half + 2) > 0) << "the close glyph crosses in the centre" << close.Picture();
+  EXPECT_GT(close.CountIn(half - 2, half - 2, half + 2, half + 2), 0) << "the close glyph crosses in the centre" << close.Picture();
   const int topLeft = close.CountIn(0, 0, half, half), topRight = close.CountIn(half, 0, size, half);
   const int bottomLeft = close.CountIn(0, half, half, size), bottomRight = close.CountIn(half, half, size, size);
   for (const int quarter : {topLeft, topRight, bottomLeft, bottomRight}) {
