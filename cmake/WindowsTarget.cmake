@@ -16,6 +16,9 @@ link_libraries($<$<CONFIG:Release>:terminate_names>)
 # error classes (see LibraryThrows.cpp). A program that needs more of the library than
 # they do (the tests' GoogleTest programs) fails to link with it, so it stays theirs.
 add_library(library_throws OBJECT ${CMAKE_CURRENT_LIST_DIR}/LibraryThrows.cpp)
+# Their release builds also give the run-time's one Unicode call its ANSI counterpart
+# (see RuntimeSemaphore.c), so that they import nothing Windows 95/98/Me lack.
+add_library(runtime_semaphore OBJECT ${CMAKE_CURRENT_LIST_DIR}/RuntimeSemaphore.c)
 # The programs run on one thread: function-local statics need no lock.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-threadsafe-statics>)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
@@ -29,6 +32,7 @@ function(add_gui_program name)
   if(P_SUFFIX)
     set_target_properties(${name} PROPERTIES SUFFIX ${P_SUFFIX})
   endif()
-  target_link_libraries(${name} PRIVATE ${P_LIBS} $<$<CONFIG:Release>:library_throws>)
+  target_link_libraries(${name} PRIVATE ${P_LIBS} $<$<CONFIG:Release>:library_throws>
+    $<$<CONFIG:Release>:runtime_semaphore>)
   project_warnings(${name})
 endfunction()

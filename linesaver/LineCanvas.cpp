@@ -24,7 +24,7 @@ winui::GdiObject CopyScreen(const RECT& rect) {
 
 void DrawScreenCopy(HDC dc, HGDIOBJ picture) {
   BITMAP bm{};
-  if (!picture || !GetObjectW(picture, sizeof(bm), &bm)) return;
+  if (!picture || !GetObjectA(picture, sizeof(bm), &bm)) return;
   winui::MemoryDc mem(CreateCompatibleDC(dc));
   winui::SelectObjectScope use(mem.get(), picture);
   BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, mem.get(), 0, 0, SRCCOPY);

@@ -11,6 +11,9 @@ B="${BUILD_ROOT:-$ROOT/build}"
 echo "== 32-bit programs"
 bash tools/check-pe32.sh "$B/win32"
 
+echo "== 32-bit programs: no Unicode function that Windows 95/98/Me lack"
+python3 tools/check-win9x-imports.py "$B"/win32/programs/*.scr "$B"/win32/programs/*.exe
+
 echo "== sizes of the 32-bit programs"
 bash tools/size-report.sh "$B/win32"
 

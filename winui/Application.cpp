@@ -10,10 +10,10 @@ TApplication& Application() {
   return app;
 }
 
-void TApplicationWindow::Create(const std::wstring& title) {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
+void TApplicationWindow::Create(const std::string& title) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
   // A zero-sized visible popup with a caption: it carries the taskbar button.
-  CreateHandle(0, OwnClass(L"TApplication", 0, LoadIconW(instance, L"MAINICON")), title,
+  CreateHandle(0, OwnClass("TApplication", 0, LoadIconA(instance, "MAINICON")), title,
                WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr);
 }
@@ -30,14 +30,14 @@ void TApplicationWindow::WndProc(TMessage& m) {
 void TApplication::Initialize() {
   if (FWindow.HandleAllocated()) return;
   if (Title.empty()) {
-    wchar_t path[MAX_PATH]{};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name = path;
-    name = name.substr(name.find_last_of(L"\\/") + 1);
-    name = name.substr(0, name.find_last_of(L'.'));
-    Title = Narrow(name);
+    char path[MAX_PATH]{};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name = AnsiToUtf8(path);
+    name = name.substr(name.find_last_of("\\/") + 1);
+    name = name.substr(0, name.find_last_of('.'));
+    Title = name;
   }
-  FWindow.Create(Widen(Title));
+  FWindow.Create(Title);
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
@@ -63,13 +63,13 @@ bool TApplication::ProcessMessage(MSG& msg) {
   for (const auto& f : FForms)
     if (f->HandleAllocated() && f->IsDialogKey(msg)) return true;
   TranslateMessage(&msg);
-  DispatchMessageW(&msg);
+  DispatchMessageA(&msg);
   return true;
 }
 
 void TApplication::HandleMessage() {
   MSG msg;
-  const BOOL r = GetMessageW(&msg, nullptr, 0, 0);
+  const BOOL r = GetMessageA(&msg, nullptr, 0, 0);
   if (r == -1) return;
   if (r == 0) {
     FTerminated = true;
@@ -80,7 +80,7 @@ void TApplication::HandleMessage() {
 
 void TApplication::ProcessMessages() {
   MSG msg;
-  while (!FTerminated && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(msg);
+  while (!FTerminated && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ProcessMessage(msg);
 }
 
 void TApplication::Terminate() { PostQuitMessage(0); }

@@ -18,7 +18,7 @@ class TForm;
 // The application's hidden window: closing its taskbar button closes the main form.
 class TApplicationWindow final : public TWindow {
 public:
-  void Create(const std::wstring& title);
+  void Create(const std::string& title);
 
 protected:
   void WndProc(TMessage& m) override;

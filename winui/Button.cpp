@@ -8,20 +8,20 @@ namespace winui {
 TButton::TButton(TWinParent& parent) : TControl(parent) { TabStop = true; }
 
 void TButton::CreateParams(TControlParams& p) {
-  p.ClassName = L"BUTTON";
-  p.Text = Widen(FCaption);
+  p.ClassName = "BUTTON";
+  p.Text = FCaption;
   p.Style |= FDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 void TButton::SetCaption(const std::string& caption) {
   FCaption = caption;
-  if (HandleAllocated()) SetWindowTextW(Handle(), Widen(caption).c_str());
+  if (HandleAllocated()) SetWindowTextA(Handle(), Utf8ToAnsi(caption).c_str());
 }
 
 void TButton::SetDefault(bool value) {
   FDefault = value;
   Parent().ParentForm().SetDefaultButton(this, value);
-  if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  if (HandleAllocated()) SendMessageA(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
 void TButton::SetCancel(bool value) {

@@ -19,15 +19,15 @@ bool SameSpec(const TFont& a, const TFont& b) {
 }
 
 HFONT MakeFont(const TFont& f) {
-  LOGFONTW lf{};
+  LOGFONTA lf{};
   lf.lfHeight = f.Height;
   lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
   lf.lfUnderline = f.Underline ? TRUE : FALSE;
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfQuality = DEFAULT_QUALITY;
-  const std::wstring name = Widen(f.Name);
+  const std::string name = Utf8ToAnsi(f.Name);
   name.copy(lf.lfFaceName, LF_FACESIZE - 1);
-  return CreateFontIndirectW(&lf);
+  return CreateFontIndirectA(&lf);
 }
 } // namespace
 
@@ -82,7 +82,7 @@ void TControl::HandleNeeded() {
   const RECT r = BoundsRect();
   HWND wnd = CreateHandle(p.ExStyle, p.ClassName, p.Text, p.Style, r.left, r.top, r.right - r.left,
                           r.bottom - r.top, parent);
-  if (!wnd) throw EClassLibError("Fensterklasse " + Narrow(p.ClassName) + " kann nicht erzeugt werden");
+  if (!wnd) throw EClassLibError("Fensterklasse " + p.ClassName + " kann nicht erzeugt werden");
   // A control placed later lies above the earlier ones, as in the form description.
   SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ApplyFont();
@@ -90,12 +90,12 @@ void TControl::HandleNeeded() {
 }
 
 void TControl::ApplyFont() {
-  if (FHandle) SendMessageW(FHandle.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
+  if (FHandle) SendMessageA(FHandle.get(), WM_SETFONT, reinterpret_cast<WPARAM>(Font.Handle()), FALSE);
 }
 
 void TControl::HandleMessage(TMessage& m) {
   if (m.Msg == WM_SETCURSOR && Cursor != crDefault && LOWORD(m.LParam) == HTCLIENT) {
-    SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(Cursor == crHandPoint ? IDC_HAND : IDC_ARROW)));
+    SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(Cursor == crHandPoint ? IDC_HAND : IDC_ARROW)));
     m.Result = TRUE;
     return;
   }

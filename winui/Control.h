@@ -74,8 +74,8 @@ public:
 
 protected:
   struct TControlParams {
-    std::wstring ClassName;
-    std::wstring Text;
+    std::string ClassName;
+    std::string Text; // UTF-8
     DWORD Style = WS_CHILD | WS_CLIPSIBLINGS;
     DWORD ExStyle = 0;
   };

@@ -40,9 +40,9 @@ TButton* TDialogForm::FocusedButton() {
 
 bool TDialogForm::ComboDroppedDown(HWND focus) {
   for (HWND w = focus; w && w != Handle(); w = GetParent(w)) {
-    wchar_t name[32]{};
-    GetClassNameW(w, name, 32);
-    if (lstrcmpiW(name, L"ComboBox") == 0) return SendMessageW(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    char name[32]{};
+    GetClassNameA(w, name, 32);
+    if (lstrcmpiA(name, "ComboBox") == 0) return SendMessageA(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
   }
   return false;
 }

@@ -1,19 +1,21 @@
 #include "DropHandle.h"
 
+#include "Text.h"
+
 namespace winui {
 
-UINT DropHandle::Count() const { return h_ ? DragQueryFileW(h_, 0xFFFFFFFF, nullptr, 0) : 0; }
+UINT DropHandle::Count() const { return h_ ? DragQueryFileA(h_, 0xFFFFFFFF, nullptr, 0) : 0; }
 
-std::wstring DropHandle::FileName(UINT index) const {
+std::string DropHandle::FileName(UINT index) const {
   if (!h_) return {};
-  const UINT length = DragQueryFileW(h_, index, nullptr, 0);
-  std::wstring name(length, L'\0');
-  if (length) DragQueryFileW(h_, index, name.data(), length + 1);
-  return name;
+  const UINT length = DragQueryFileA(h_, index, nullptr, 0);
+  std::string name(length, '\0');
+  if (length) DragQueryFileA(h_, index, name.data(), length + 1);
+  return AnsiToUtf8(name);
 }
 
-std::vector<std::wstring> DropHandle::FileNames() const {
-  std::vector<std::wstring> names;
+std::vector<std::string> DropHandle::FileNames() const {
+  std::vector<std::string> names;
   for (UINT i = 0, n = Count(); i < n; ++i) names.push_back(FileName(i));
   return names;
 }

@@ -21,9 +21,9 @@ public:
 
   HDROP get() const { return h_; }
   UINT Count() const;
-  // The full path of file index, as the system gave it.
-  std::wstring FileName(UINT index) const;
-  std::vector<std::wstring> FileNames() const;
+  // The full path of file index, as the system gave it (in UTF-8).
+  std::string FileName(UINT index) const;
+  std::vector<std::string> FileNames() const;
   // Where the files were dropped, in the client coordinates of the window they came to.
   POINT Point() const;
 

@@ -17,7 +17,7 @@ void TForm::DoCreate() {
 }
 
 void TForm::CreateParams(TCreateParams& p) {
-  p.Caption = Widen(FCaption);
+  p.Caption = FCaption;
   switch (BorderStyle) {
   case bsNone: p.Style = WS_POPUP; break;
   case bsSingle: p.Style = WS_POPUP | WS_CAPTION | WS_BORDER; break;
@@ -61,8 +61,8 @@ void TForm::CreateWnd() {
       p.Y = (GetSystemMetrics(SM_CYSCREEN) - p.Height) / 2;
     }
   }
-  const std::wstring className =
-      OwnClass(Widen(FClassName).c_str(), p.ClassStyle, LoadIconW(GetModuleHandleW(nullptr), L"MAINICON"));
+  const std::string className =
+      OwnClass(FClassName.c_str(), p.ClassStyle, LoadIconA(GetModuleHandleA(nullptr), "MAINICON"));
   CreateHandle(p.ExStyle, className, p.Caption, p.Style, p.X, p.Y, p.Width, p.Height, p.WndParent);
   if (!FHandle) return;
   UpdateBoundsFromWindow();
@@ -186,7 +186,7 @@ void TForm::UpdateBoundsFromWindow() {
   HWND wnd = FHandle.get();
   RECT r;
   if (!GetWindowRect(wnd, &r)) return;
-  if (HWND parent = GetAncestor(wnd, GA_PARENT); parent && (GetWindowLongW(wnd, GWL_STYLE) & WS_CHILD))
+  if (HWND parent = GetAncestor(wnd, GA_PARENT); parent && (GetWindowLongA(wnd, GWL_STYLE) & WS_CHILD))
     MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
   FLeft = r.left;
   FTop = r.top;
@@ -238,7 +238,7 @@ void TForm::SetClientSize(int width, int height) {
 
 void TForm::SetCaption(const std::string& caption) {
   FCaption = caption;
-  if (FHandle) SetWindowTextW(FHandle.get(), Widen(caption).c_str());
+  if (FHandle) SetWindowTextA(FHandle.get(), Utf8ToAnsi(caption).c_str());
 }
 
 void TForm::Show() {

@@ -27,7 +27,7 @@ constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 
 struct TCreateParams {
-  std::wstring Caption;
+  std::string Caption; // UTF-8
   DWORD Style = 0;
   DWORD ExStyle = 0;
   int X = 0, Y = 0, Width = 0, Height = 0;

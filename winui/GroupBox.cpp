@@ -7,14 +7,14 @@ namespace winui {
 TGroupBox::TGroupBox(TWinParent& parent) : TControl(parent) {}
 
 void TGroupBox::CreateParams(TControlParams& p) {
-  p.ClassName = L"BUTTON";
-  p.Text = Widen(FCaption);
+  p.ClassName = "BUTTON";
+  p.Text = FCaption;
   p.Style |= BS_GROUPBOX;
 }
 
 void TGroupBox::SetCaption(const std::string& caption) {
   FCaption = caption;
-  if (HandleAllocated()) SetWindowTextW(Handle(), Widen(caption).c_str());
+  if (HandleAllocated()) SetWindowTextA(Handle(), Utf8ToAnsi(caption).c_str());
 }
 
 void TGroupBox::WndProc(TMessage& m) {

@@ -9,7 +9,7 @@ namespace winui {
 TImage::TImage(TWinParent& parent) : TControl(parent) {}
 
 void TImage::CreateParams(TControlParams& p) {
-  p.ClassName = OwnClass(L"TImage");
+  p.ClassName = OwnClass("TImage");
 }
 
 std::uint32_t* TImage::NewPicture(int width, int height) {

@@ -8,7 +8,7 @@ TLabel::TLabel(TWinParent& parent) : TControl(parent) {}
 
 void TLabel::CreateParams(TControlParams& p) {
   AdjustSize();
-  p.ClassName = OwnClass(L"TLabel");
+  p.ClassName = OwnClass("TLabel");
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -20,9 +20,9 @@ void TLabel::SetCaption(const std::string& caption) {
 SIZE TLabel::TextExtent(const std::string& text) const {
   WindowDc dc(nullptr);
   SelectObjectScope font(dc.get(), Font.Handle());
-  const std::wstring w = Widen(text);
+  const std::string ansi = Utf8ToAnsi(text);
   SIZE size{};
-  GetTextExtentPoint32W(dc.get(), w.c_str(), static_cast<int>(w.size()), &size);
+  GetTextExtentPoint32A(dc.get(), ansi.c_str(), static_cast<int>(ansi.size()), &size);
   return size;
 }
 
@@ -42,9 +42,9 @@ void TLabel::PaintContent(HDC dc) {
   SelectObjectScope font(dc, Font.Handle());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Enabled() ? Font.Color : GetSysColor(COLOR_GRAYTEXT));
-  std::wstring text = Widen(FCaption);
+  std::string text = Utf8ToAnsi(FCaption);
   const UINT align = Alignment == taCenter ? DT_CENTER : Alignment == taRightJustify ? DT_RIGHT : DT_LEFT;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, align | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &r, align | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void TLabel::WndProc(TMessage& m) {

@@ -73,7 +73,7 @@ void TAboutPage::PlaceNameLabels() {
     const int line = FContent->NameLabels[i].Line;
     const std::string_view text = FContent->Lines[static_cast<std::size_t>(line)];
     const std::size_t at = text.find(FContent->MakerName);
-    const int column = static_cast<int>(Widen(text.substr(0, at == std::string_view::npos ? 0 : at)).size());
+    const int column = static_cast<int>(Utf8ToAnsi(text.substr(0, at == std::string_view::npos ? 0 : at)).size());
     const POINT pos = Text.CharPos(line, column);
     Names[i].SetBounds(Text.Left() + pos.x, Text.Top() + pos.y, Names[i].Width(), Names[i].Height());
   }

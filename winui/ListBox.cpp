@@ -11,14 +11,14 @@ namespace winui {
 TListBox::TListBox(TWinParent& parent) : TControl(parent) { TabStop = true; }
 
 void TListBox::CreateParams(TControlParams& p) {
-  p.ClassName = L"LISTBOX";
+  p.ClassName = "LISTBOX";
   p.Style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL;
   p.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TListBox::CreateWnd() {
   HWND wnd = FHandle.get();
-  for (const auto& item : FItems) SendMessageW(wnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+  for (const auto& item : FItems) SendMessageA(wnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToAnsi(item).c_str()));
   SetItemIndex(FItemIndex);
 }
 
@@ -29,7 +29,7 @@ void TListBox::Insert(int index, const std::string& item) {
   const int selected = ItemIndex();
   FItems.insert(FItems.begin() + index, item);
   if (HandleAllocated())
-    SendMessageW(FHandle.get(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(Widen(item).c_str()));
+    SendMessageA(FHandle.get(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(Utf8ToAnsi(item).c_str()));
   else if (selected >= index)
     FItemIndex = selected + 1;
 }
@@ -38,7 +38,7 @@ void TListBox::Delete(int index) {
   if (index < 0 || index >= Count()) return;
   const int selected = ItemIndex();
   FItems.erase(FItems.begin() + index);
-  if (HandleAllocated()) SendMessageW(FHandle.get(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (HandleAllocated()) SendMessageA(FHandle.get(), LB_DELETESTRING, static_cast<WPARAM>(index), 0);
   else FItemIndex = selected == index ? -1 : selected > index ? selected - 1 : selected;
 }
 
@@ -52,18 +52,18 @@ void TListBox::Move(int from, int to) {
 void TListBox::Clear() {
   FItems.clear();
   FItemIndex = -1;
-  if (HandleAllocated()) SendMessageW(FHandle.get(), LB_RESETCONTENT, 0, 0);
+  if (HandleAllocated()) SendMessageA(FHandle.get(), LB_RESETCONTENT, 0, 0);
 }
 
 int TListBox::ItemIndex() const {
   if (!FHandle) return FItemIndex;
-  const LRESULT i = SendMessageW(FHandle.get(), LB_GETCURSEL, 0, 0);
+  const LRESULT i = SendMessageA(FHandle.get(), LB_GETCURSEL, 0, 0);
   return i == LB_ERR ? -1 : static_cast<int>(i);
 }
 
 void TListBox::SetItemIndex(int index) {
   FItemIndex = index >= 0 && index < Count() ? index : -1;
-  if (FHandle) SendMessageW(FHandle.get(), LB_SETCURSEL, static_cast<WPARAM>(FItemIndex), 0);
+  if (FHandle) SendMessageA(FHandle.get(), LB_SETCURSEL, static_cast<WPARAM>(FItemIndex), 0);
 }
 
 int TListBox::ItemAtPos(POINT client) const {
@@ -71,7 +71,7 @@ int TListBox::ItemAtPos(POINT client) const {
   RECT r;
   GetClientRect(FHandle.get(), &r);
   if (!PtInRect(&r, client)) return -1;
-  const LRESULT hit = SendMessageW(FHandle.get(), LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+  const LRESULT hit = SendMessageA(FHandle.get(), LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
   if (HIWORD(hit)) return -1; // beyond the last entry
   const int index = LOWORD(hit);
   return index < Count() ? index : -1;
@@ -124,7 +124,7 @@ bool TListBox::MouseMessage(TMessage& m) {
       FDragging = true;
     if (FDragging) {
       const bool accepted = OnDragOver && OnDragOver(*this);
-      SetCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(accepted ? IDC_ARROW : IDC_NO)));
+      SetCursor(LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(accepted ? IDC_ARROW : IDC_NO)));
     }
     return true;
   case WM_LBUTTONUP:

@@ -6,17 +6,17 @@ namespace winui {
 
 TMemo::TMemo(TWinParent& parent) : TControl(parent) {}
 
-std::wstring TMemo::Text() const {
-  std::wstring text;
+std::string TMemo::Text() const {
+  std::string text;
   for (std::size_t i = 0; i < FLines.size(); ++i) {
-    if (i) text += L"\r\n";
-    text += Widen(FLines[i]);
+    if (i) text += "\r\n";
+    text += FLines[i];
   }
   return text;
 }
 
 void TMemo::CreateParams(TControlParams& p) {
-  p.ClassName = L"EDIT";
+  p.ClassName = "EDIT";
   p.Text = Text();
   p.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
   if (ReadOnly) p.Style |= ES_READONLY;
@@ -36,13 +36,13 @@ void TMemo::WndProc(TMessage& m) {
 
 void TMemo::SetLines(std::vector<std::string> lines) {
   FLines = std::move(lines);
-  if (HandleAllocated()) SetWindowTextW(Handle(), Text().c_str());
+  if (HandleAllocated()) SetWindowTextA(Handle(), Utf8ToAnsi(Text()).c_str());
 }
 
 POINT TMemo::CharPos(int line, int column) {
   HWND wnd = Handle();
-  const LRESULT start = SendMessageW(wnd, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
-  const LRESULT pos = SendMessageW(wnd, EM_POSFROMCHAR, static_cast<WPARAM>(start + column), 0);
+  const LRESULT start = SendMessageA(wnd, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+  const LRESULT pos = SendMessageA(wnd, EM_POSFROMCHAR, static_cast<WPARAM>(start + column), 0);
   return {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
 }
 

@@ -20,7 +20,7 @@ public:
   bool VerticalScrollBar = false;
   COLORREF Color = RGB(255, 255, 255);
   std::function<void()> OnDblClick;
-  // Where the character at column column (counted in UTF-16 units) of a line is drawn,
+  // Where the character at column column (counted in bytes of the ANSI code page, as the window holds the text) of a line is drawn,
   // in the memo's client coordinates; needs the window.
   POINT CharPos(int line, int column);
 
@@ -31,7 +31,7 @@ protected:
   void WndProc(TMessage& m) override;
 
 private:
-  std::wstring Text() const;
+  std::string Text() const;
   std::vector<std::string> FLines;
   GdiObject FBrush;
 };

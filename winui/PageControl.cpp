@@ -13,7 +13,7 @@ TPageControl::TPageControl(TWinParent& parent) : TControl(parent) { TabStop = tr
 void TPageControl::CreateParams(TControlParams& p) {
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TAB_CLASSES};
   InitCommonControlsEx(&icc);
-  p.ClassName = WC_TABCONTROLW;
+  p.ClassName = WC_TABCONTROLA;
   p.Style |= WS_CLIPCHILDREN;
   if (MultiLine) p.Style |= TCS_MULTILINE;
 }
@@ -21,14 +21,14 @@ void TPageControl::CreateParams(TControlParams& p) {
 void TPageControl::CreateWnd() {
   HWND wnd = FHandle.get();
   for (std::size_t i = 0; i < FPages.size(); ++i) {
-    std::wstring caption = Widen(FPages[i]->Caption());
-    TCITEMW item{};
+    std::string caption = Utf8ToAnsi(FPages[i]->Caption());
+    TCITEMA item{};
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
-    SendMessageW(wnd, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    SendMessageA(wnd, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
   if (FActiveIndex < 0 && !FPages.empty()) FActiveIndex = 0;
-  SendMessageW(wnd, TCM_SETCURSEL, static_cast<WPARAM>(FActiveIndex), 0);
+  SendMessageA(wnd, TCM_SETCURSEL, static_cast<WPARAM>(FActiveIndex), 0);
   PlacePages();
   ShowActivePage();
   CreateControls();
@@ -49,17 +49,17 @@ void TPageControl::RemovePage(TTabSheet* page) {
   const int i = IndexOf(page);
   if (i < 0) return;
   FPages.erase(FPages.begin() + i);
-  if (HandleAllocated()) SendMessageW(Handle(), TCM_DELETEITEM, static_cast<WPARAM>(i), 0);
+  if (HandleAllocated()) SendMessageA(Handle(), TCM_DELETEITEM, static_cast<WPARAM>(i), 0);
   if (FActiveIndex >= PageCount()) FActiveIndex = PageCount() - 1;
 }
 
 void TPageControl::PageCaptionChanged(TTabSheet* page) {
   if (!HandleAllocated()) return;
-  std::wstring caption = Widen(page->Caption());
-  TCITEMW item{};
+  std::string caption = Utf8ToAnsi(page->Caption());
+  TCITEMA item{};
   item.mask = TCIF_TEXT;
   item.pszText = caption.data();
-  SendMessageW(Handle(), TCM_SETITEMW, static_cast<WPARAM>(IndexOf(page)), reinterpret_cast<LPARAM>(&item));
+  SendMessageA(Handle(), TCM_SETITEMA, static_cast<WPARAM>(IndexOf(page)), reinterpret_cast<LPARAM>(&item));
   PlacePages();
 }
 
@@ -72,7 +72,7 @@ void TPageControl::SetActivePage(TTabSheet* page) { SetActivePageIndex(IndexOf(p
 void TPageControl::SetActivePageIndex(int index) {
   if (index < 0 || index >= PageCount()) return;
   FActiveIndex = index;
-  if (HandleAllocated()) SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+  if (HandleAllocated()) SendMessageA(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
   ShowActivePage();
 }
 
@@ -94,7 +94,7 @@ void TPageControl::PlacePages() {
   if (!HandleAllocated()) return;
   RECT r;
   GetClientRect(Handle(), &r);
-  SendMessageW(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
+  SendMessageA(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
   for (TTabSheet* page : FPages) page->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
@@ -106,7 +106,7 @@ void TPageControl::SetBounds(int left, int top, int width, int height) {
 bool TPageControl::Reflect(TMessage& m) {
   if (m.Msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(m.LParam)->code != static_cast<UINT>(TCN_SELCHANGE))
     return false;
-  FActiveIndex = static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0));
+  FActiveIndex = static_cast<int>(SendMessageA(Handle(), TCM_GETCURSEL, 0, 0));
   ShowActivePage();
   if (OnChange) OnChange();
   return true;
@@ -120,7 +120,7 @@ TTabSheet::TTabSheet(TPageControl& pageControl)
 TTabSheet::~TTabSheet() { FPageControl.RemovePage(this); }
 
 void TTabSheet::CreateParams(TControlParams& p) {
-  p.ClassName = OwnClass(L"TTabSheet");
+  p.ClassName = OwnClass("TTabSheet");
   p.Style |= WS_CLIPCHILDREN;
   p.ExStyle |= WS_EX_CONTROLPARENT;
 }

@@ -5,7 +5,7 @@ namespace winui {
 TPanel::TPanel(TWinParent& parent) : TControl(parent) {}
 
 void TPanel::CreateParams(TControlParams& p) {
-  p.ClassName = OwnClass(L"TPanel");
+  p.ClassName = OwnClass("TPanel");
   p.Style |= WS_CLIPCHILDREN;
 }
 

@@ -7,25 +7,25 @@ namespace winui {
 TRadioButton::TRadioButton(TWinParent& parent) : TControl(parent) { TabStop = true; }
 
 void TRadioButton::CreateParams(TControlParams& p) {
-  p.ClassName = L"BUTTON";
-  p.Text = Widen(FCaption);
+  p.ClassName = "BUTTON";
+  p.Text = FCaption;
   p.Style |= BS_RADIOBUTTON;
 }
 
 void TRadioButton::CreateWnd() {
-  SendMessageW(FHandle.get(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageA(FHandle.get(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void TRadioButton::SetCaption(const std::string& caption) {
   FCaption = caption;
-  if (HandleAllocated()) SetWindowTextW(Handle(), Widen(caption).c_str());
+  if (HandleAllocated()) SetWindowTextA(Handle(), Utf8ToAnsi(caption).c_str());
 }
 
 bool TRadioButton::Checked() const { return FChecked; }
 
 void TRadioButton::SetChecked(bool checked) {
   FChecked = checked;
-  if (FHandle) SendMessageW(FHandle.get(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (FHandle) SendMessageA(FHandle.get(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (checked) UncheckSiblings();
 }
 

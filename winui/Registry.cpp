@@ -21,9 +21,9 @@ std::string Quoted(const char* text, const std::string& name) {
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   HKEY h = nullptr;
-  const std::wstring path = Widen(key);
-  LONG r = canCreate ? RegCreateKeyExW(Current(), path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr)
-                     : RegOpenKeyExW(Current(), path.c_str(), 0, KEY_ALL_ACCESS, &h);
+  const std::string path = Utf8ToAnsi(key);
+  LONG r = canCreate ? RegCreateKeyExA(Current(), path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr)
+                     : RegOpenKeyExA(Current(), path.c_str(), 0, KEY_ALL_ACCESS, &h);
   if (r != ERROR_SUCCESS) return false;
   FKey.reset(h);
   return true;
@@ -31,25 +31,25 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 
 bool TRegistry::OpenKeyReadOnly(const std::string& key) {
   HKEY h = nullptr;
-  if (RegOpenKeyExW(Current(), Widen(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(Current(), Utf8ToAnsi(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
   FKey.reset(h);
   return true;
 }
 
 bool TRegistry::KeyExists(const std::string& key) const {
   HKEY h = nullptr;
-  if (RegOpenKeyExW(Current(), Widen(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+  if (RegOpenKeyExA(Current(), Utf8ToAnsi(key).c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
   RegCloseKey(h);
   return true;
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
-  return RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  return RegQueryValueExA(Current(), Utf8ToAnsi(name).c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
 TRegDataType TRegistry::GetDataType(const std::string& name) const {
   DWORD type = 0;
-  if (RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+  if (RegQueryValueExA(Current(), Utf8ToAnsi(name).c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
     return rdUnknown;
   switch (type) {
   case REG_SZ: return rdString;
@@ -61,12 +61,12 @@ TRegDataType TRegistry::GetDataType(const std::string& name) const {
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {
-  return RegDeleteValueW(Current(), Widen(name).c_str()) == ERROR_SUCCESS;
+  return RegDeleteValueA(Current(), Utf8ToAnsi(name).c_str()) == ERROR_SUCCESS;
 }
 
 int TRegistry::ReadInteger(const std::string& name) const {
   DWORD type = 0, value = 0, size = sizeof(value);
-  const LONG r = RegQueryValueExW(Current(), Widen(name).c_str(), nullptr, &type,
+  const LONG r = RegQueryValueExA(Current(), Utf8ToAnsi(name).c_str(), nullptr, &type,
                                   reinterpret_cast<BYTE*>(&value), &size);
   // More than four bytes cannot be read into an integer at all; four or fewer of
   // another type are the wrong type.
@@ -76,21 +76,21 @@ int TRegistry::ReadInteger(const std::string& name) const {
 }
 
 std::string TRegistry::ReadString(const std::string& name) const {
-  const std::wstring wname = Widen(name);
+  const std::string ansiName = Utf8ToAnsi(name);
   DWORD type = 0, size = 0;
-  if (RegQueryValueExW(Current(), wname.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+  if (RegQueryValueExA(Current(), ansiName.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
     GetDataFailed(name);
   if (type != REG_SZ && type != REG_EXPAND_SZ) InvalidType(name);
-  std::vector<wchar_t> buf(size / sizeof(wchar_t) + 1, L'\0');
-  DWORD got = static_cast<DWORD>(buf.size() * sizeof(wchar_t));
-  if (RegQueryValueExW(Current(), wname.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &got) !=
+  std::vector<char> buf(size + 1, '\0');
+  DWORD got = static_cast<DWORD>(buf.size());
+  if (RegQueryValueExA(Current(), ansiName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf.data()), &got) !=
       ERROR_SUCCESS)
     GetDataFailed(name);
-  return Narrow(buf.data()); // stops at the terminating zero
+  return AnsiToUtf8(buf.data()); // stops at the terminating zero
 }
 
 void TRegistry::WriteData(const std::string& name, DWORD type, const void* data, DWORD size) {
-  if (RegSetValueExW(Current(), Widen(name).c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
+  if (RegSetValueExA(Current(), Utf8ToAnsi(name).c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
       ERROR_SUCCESS)
     throw ERegistryException(Quoted("Fehler beim Setzen der Daten für '%s'", name));
 }
@@ -101,13 +101,13 @@ void TRegistry::WriteInteger(const std::string& name, int value) {
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-  const std::wstring w = Widen(value);
-  WriteData(name, REG_SZ, w.c_str(), static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+  const std::string ansi = Utf8ToAnsi(value);
+  WriteData(name, REG_SZ, ansi.c_str(), static_cast<DWORD>(ansi.size() + 1));
 }
 
 void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
-  const std::wstring w = Widen(value);
-  WriteData(name, REG_EXPAND_SZ, w.c_str(), static_cast<DWORD>((w.size() + 1) * sizeof(wchar_t)));
+  const std::string ansi = Utf8ToAnsi(value);
+  WriteData(name, REG_EXPAND_SZ, ansi.c_str(), static_cast<DWORD>(ansi.size() + 1));
 }
 
 } // namespace winui

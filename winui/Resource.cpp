@@ -8,7 +8,7 @@
 namespace winui {
 
 std::span<const std::uint8_t> ResourceBytes(LPCWSTR name, LPCWSTR type) {
-  HMODULE module = GetModuleHandleW(nullptr);
+  HMODULE module = GetModuleHandleA(nullptr);
   HRSRC info = FindResourceW(module, name, type);
   HGLOBAL data = info ? LoadResource(module, info) : nullptr;
   const void* bytes = data ? LockResource(data) : nullptr;

@@ -4,7 +4,7 @@ namespace winui {
 
 TShape::TShape(TWinParent& parent) : TControl(parent) {}
 
-void TShape::CreateParams(TControlParams& p) { p.ClassName = OwnClass(L"TShape"); }
+void TShape::CreateParams(TControlParams& p) { p.ClassName = OwnClass("TShape"); }
 
 void TShape::PaintContent(HDC dc) {
   RECT r;

@@ -8,7 +8,12 @@ namespace {
 constexpr UINT_PTR kTimerId = 1;
 }
 
-TTimer::TTimer() { CreateHandle(0, OwnClass(L"TTimerWindow"), L"", 0, 0, 0, 0, 0, HWND_MESSAGE); }
+TTimer::TTimer() {
+  // A message-only window; Windows 95/98/Me know none, and there a hidden window
+  // of the program's own carries the timer.
+  if (!CreateHandle(0, OwnClass("TTimerWindow"), "", 0, 0, 0, 0, 0, HWND_MESSAGE))
+    CreateHandle(0, OwnClass("TTimerWindow"), "", WS_POPUP, 0, 0, 0, 0, nullptr);
+}
 
 TTimer::~TTimer() {
   if (FRunning) KillTimer(Hwnd(), kTimerId);

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Application.h"
+#include "Text.h"
 
 namespace winui {
 
@@ -11,71 +12,72 @@ TWindow::~TWindow() {
 
 namespace {
 // The window property that carries the object: a system class may use the user data.
-constexpr wchar_t kObjectProperty[] = L"winui.TWindow";
+constexpr char kObjectProperty[] = "winui.TWindow";
 } // namespace
 
 TWindow* TWindow::FromHandle(HWND wnd) {
-  return wnd ? static_cast<TWindow*>(GetPropW(wnd, kObjectProperty)) : nullptr;
+  return wnd ? static_cast<TWindow*>(GetPropA(wnd, kObjectProperty)) : nullptr;
 }
 
-std::wstring TWindow::OwnClass(const wchar_t* name, UINT style, HICON icon) {
-  WNDCLASSEXW existing{sizeof(existing)};
-  if (!GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing)) {
-    WNDCLASSEXW wc{sizeof(wc)};
+std::string TWindow::OwnClass(const char* name, UINT style, HICON icon) {
+  WNDCLASSEXA existing{sizeof(existing)};
+  if (!GetClassInfoExA(GetModuleHandleA(nullptr), name, &existing)) {
+    WNDCLASSEXA wc{sizeof(wc)};
     wc.style = style;
     wc.lpfnWndProc = StaticWndProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     wc.hIcon = icon;
     wc.lpszClassName = name;
-    RegisterClassExW(&wc);
+    RegisterClassExA(&wc);
   }
   return name;
 }
 
-HWND TWindow::CreateHandle(DWORD exStyle, const std::wstring& className, const std::wstring& text, DWORD style,
+HWND TWindow::CreateHandle(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,
                            int x, int y, int width, int height, HWND parent) {
-  WNDCLASSEXW wc{sizeof(wc)};
-  const bool own = GetClassInfoExW(GetModuleHandleW(nullptr), className.c_str(), &wc) && wc.lpfnWndProc == StaticWndProc;
-  HWND wnd = CreateWindowExW(exStyle, className.c_str(), text.c_str(), style, x, y, width, height, parent, nullptr,
-                             GetModuleHandleW(nullptr), own ? this : nullptr);
+  WNDCLASSEXA wc{sizeof(wc)};
+  const std::string ansiClass = Utf8ToAnsi(className);
+  const bool own = GetClassInfoExA(GetModuleHandleA(nullptr), ansiClass.c_str(), &wc) && wc.lpfnWndProc == StaticWndProc;
+  HWND wnd = CreateWindowExA(exStyle, ansiClass.c_str(), Utf8ToAnsi(text).c_str(), style, x, y, width, height, parent,
+                             nullptr, GetModuleHandleA(nullptr), own ? this : nullptr);
   if (wnd && !own && IsWindow(wnd)) {
     // A class of the system: its procedure stays behind the root's.
-    FClassProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(wnd, GWLP_WNDPROC));
+    FClassProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC));
     FAdopted = true;
     Attach(wnd);
-    SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StaticWndProc));
+    SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StaticWndProc));
   }
   return FHandle.get();
 }
 
 void TWindow::Attach(HWND wnd) {
-  SetPropW(wnd, kObjectProperty, this);
+  SetPropA(wnd, kObjectProperty, this);
   FHandle.reset(wnd);
 }
 
 void TWindow::Detach() {
   HWND wnd = FHandle.get();
-  RemovePropW(wnd, kObjectProperty);
-  if (FAdopted) SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FClassProc));
+  RemovePropA(wnd, kObjectProperty);
+  if (FAdopted) SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FClassProc));
 }
 
 LRESULT CALLBACK TWindow::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
-    if (auto* self = static_cast<TWindow*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams))
+    if (auto* self = static_cast<TWindow*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams))
       self->Attach(wnd);
   }
   TWindow* self = FromHandle(wnd);
-  if (!self) return DefWindowProcW(wnd, msg, wp, lp);
+  if (!self) return DefWindowProcA(wnd, msg, wp, lp);
   if (msg == WM_NCDESTROY) {
     // The window goes (with its parent, or from outside): the object lets it go.
     const WNDPROC proc = self->FClassProc;
     self->Detach();
     self->FHandle.release();
     self->FAdopted = false;
-    self->FClassProc = DefWindowProcW;
+    self->FClassProc = DefWindowProcA;
     self->HandleDestroyed();
-    return CallWindowProcW(proc, wnd, msg, wp, lp);
+    return CallWindowProcA(proc, wnd, msg, wp, lp);
   }
   TMessage m{msg, wp, lp, 0};
   Application().Guard([&] { self->HandleMessage(m); });
@@ -83,7 +85,7 @@ LRESULT CALLBACK TWindow::StaticWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp
 }
 
 void TWindow::DefaultHandler(TMessage& m) {
-  m.Result = CallWindowProcW(FClassProc, FHandle.get(), m.Msg, m.WParam, m.LParam);
+  m.Result = CallWindowProcA(FClassProc, FHandle.get(), m.Msg, m.WParam, m.LParam);
 }
 
 bool TWindow::ReflectToChild(TMessage& m) {

@@ -39,10 +39,12 @@ protected:
   // The window class's procedure (DefWindowProc for the library's own classes).
   void DefaultHandler(TMessage& m);
   // Registers a window class of the library's own, whose procedure is the root's.
-  static std::wstring OwnClass(const wchar_t* name, UINT style = 0, HICON icon = nullptr);
+  static std::string OwnClass(const char* name, UINT style = 0, HICON icon = nullptr);
   // Makes the window with this object as its owner. A window of a class of the system
-  // (a button, an edit) is adopted right after it is made.
-  HWND CreateHandle(DWORD exStyle, const std::wstring& className, const std::wstring& text, DWORD style, int x,
+  // (a button, an edit) is adopted right after it is made. The texts are UTF-8; the
+  // window is an ANSI one (the only kind Windows 95/98/Me make), so it gets them, and
+  // gives every text of its messages, in the system's ANSI code page.
+  HWND CreateHandle(DWORD exStyle, const std::string& className, const std::string& text, DWORD style, int x,
                     int y, int width, int height, HWND parent);
   // Called when the window is gone (destroyed by its parent or from outside).
   virtual void HandleDestroyed() {}
@@ -59,7 +61,7 @@ private:
   void Attach(HWND wnd);
   void Detach();
 
-  WNDPROC FClassProc = DefWindowProcW; // the adopted window's own procedure
+  WNDPROC FClassProc = DefWindowProcA; // the adopted window's own procedure
   bool FAdopted = false;
 };
 

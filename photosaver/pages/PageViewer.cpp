@@ -12,7 +12,7 @@ namespace photosaver {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TPageViewer";
+constexpr char kClassName[] = "TPageViewer";
 constexpr UINT kFrameInterval = 10; // ms between transition frames; the system's timer rounds it up
 constexpr int kStripRows = 64;
 constexpr std::size_t kMaxPageBytes = 64 * 1024; // the saver's pages are well under a kilobyte
@@ -62,7 +62,7 @@ bool PageTransitionsOn() {
 
 TPageViewer::TPageViewer(HWND parent)
     : FRandom(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
-  CreateHandle(0, OwnClass(kClassName), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent);
+  CreateHandle(0, OwnClass(kClassName), "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent);
   FrameTimer.SetEnabled(false);
   FrameTimer.SetInterval(kFrameInterval);
   FrameTimer.SetOnTimer([this] { OnFrameTick(); });

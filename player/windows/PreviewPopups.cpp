@@ -6,7 +6,7 @@ namespace player {
 
 bool PlatformHidesForeignChildren() {
   static const bool hides = [] {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
   }();
   return hides;
@@ -40,15 +40,15 @@ void PreviewPopups::Adopt(HWND owner, HWND panel) {
   // window tree's place in the stacking order by Place.
   const bool ownable = GetAncestor(owner, GA_ROOT) == owner;
   for (HWND child : found.second) {
-    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
     SetParent(child, nullptr);
-    SetWindowLongPtrW(child, GWL_STYLE,
+    SetWindowLongPtrA(child, GWL_STYLE,
                       (style & ~(WS_CHILD | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU)) | WS_POPUP);
     if (ownable) {
-      SetWindowLongPtrW(child, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+      SetWindowLongPtrA(child, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     } else {
-      const LONG_PTR exStyle = GetWindowLongPtrW(child, GWL_EXSTYLE);
-      SetWindowLongPtrW(child, GWL_EXSTYLE, exStyle | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+      const LONG_PTR exStyle = GetWindowLongPtrA(child, GWL_EXSTYLE);
+      SetWindowLongPtrA(child, GWL_EXSTYLE, exStyle | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
       SetWindowPos(child, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | kForeignPos);
     }
     FWindows.push_back(child);
@@ -79,7 +79,7 @@ void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
   // player, every ordinary window above the desktop) stays above its saver.
   HWND above = GetWindow(root, GW_HWNDPREV);
   while (above == popup) above = GetWindow(above, GW_HWNDPREV);
-  HWND insertAfter = above ? above : ((GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
+  HWND insertAfter = above ? above : ((GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
   SetWindowPos(popup, insertAfter, r.left, r.top, r.right - r.left, r.bottom - r.top,
                kForeignPos | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }

@@ -62,3 +62,22 @@ TEST(PhotoDialogNames, EveryTransitionNameStandsAtItsEffectValue) {
     RegDeleteTree(b.Build.Key);
   }
 }
+
+// Every window of the dialog is an ANSI window, the only kind Windows 95/98/Me make (the
+// names above read back through the Unicode calls, converted by the system).
+TEST(PhotoDialogNames, EveryWindowOfTheDialogIsAnAnsiWindow) {
+  for (const TPhotoBuild* build : {&Sunmere, &Calderra}) {
+    SCOPED_TRACE(build->Name);
+    TPhotoDialog dialog;
+    ASSERT_TRUE(dialog.Open(*build, "/c"));
+    int checked = 0;
+    for (HWND w : ProcessWindows(dialog.Process.Pid())) {
+      // Windows the system makes itself: Wine's input-method window, a combo box's list.
+      if (WindowClass(w) == "IME" || WindowClass(w) == "ComboLBox") continue;
+      EXPECT_FALSE(IsWindowUnicode(w)) << WindowClass(w) << " \"" << TextOf(w) << "\"";
+      ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    dialog.Kill();
+  }
+}

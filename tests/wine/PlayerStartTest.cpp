@@ -76,6 +76,21 @@ TEST_F(PlayerStart, FirstStartWithoutSettingsTakesEveryDefaultAndPlaysTheFirstSy
   EXPECT_TRUE(WaitUntil([&] { return run.SizeItem0() == "474 x 355"; }, 5000));
 }
 
+// Every window of the player is an ANSI window, the only kind Windows 95/98/Me make.
+TEST_F(PlayerStart, EveryWindowOfThePlayerIsAnAnsiWindow) {
+  PlayerRun run("player-ansi-windows");
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  int checked = 0;
+  for (HWND w : ProcessWindows(run.Process().Pid())) {
+    // Windows the system makes itself: Wine's input-method window, a combo box's list.
+    if (WindowClass(w) == "IME" || WindowClass(w) == "ComboLBox") continue;
+    EXPECT_FALSE(IsWindowUnicode(w)) << WindowClass(w) << " \"" << WindowText(w) << "\"";
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+}
+
 TEST_F(PlayerStart, SettingsAreRestoredAtStartAndWrittenBackAtClose) {
   PlayerRun run("player-settings");
   const std::string brenlow = SystemFolder() + "\\Brenlow.scr";

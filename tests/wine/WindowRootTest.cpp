@@ -143,7 +143,7 @@ TEST_F(WindowRoot, TypedHandlersGetTheirArgumentsAndPassOnOnlyWhenTheySaySo) {
 }
 
 TEST_F(WindowRoot, DroppedFilesReachTheHandlerAndTheDropIsFinished) {
-  std::vector<std::wstring> names;
+  std::vector<std::string> names;
   POINT where{};
   Form.MessageMethod(OnDropFiles([&](DropHandle& drop) {
     names = drop.FileNames();
@@ -152,7 +152,7 @@ TEST_F(WindowRoot, DroppedFilesReachTheHandlerAndTheDropIsFinished) {
   }));
   HDROP drop = MakeDrop({L"C:\\music\\one.mp3", L"C:\\Lieder\\zwei \xFC.wav"}, {12, 34});
   SendMessageW(Form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-  EXPECT_EQ(names, (std::vector<std::wstring>{L"C:\\music\\one.mp3", L"C:\\Lieder\\zwei \xFC.wav"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"C:\\music\\one.mp3", "C:\\Lieder\\zwei \xC3\xBC.wav"}));
   EXPECT_EQ(where.x, 12);
   EXPECT_EQ(where.y, 34);
   EXPECT_EQ(GlobalSize(drop), 0u) << "DragFinish freed the drop's memory";
