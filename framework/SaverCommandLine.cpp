@@ -22,10 +22,6 @@ std::string UpperAscii(std::string s) {
   return s;
 }
 
-std::string InvalidInteger(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
-}
-
 } // namespace
 
 std::vector<std::string> SplitParams(std::string_view line) {
@@ -119,7 +115,7 @@ TSaverCommand ParseSaverParams(const std::vector<std::string>& params,
       r.Mode = mode;
       r.Parent = *n;
     } else {
-      r.Error = InvalidInteger(handleText);
+      r.NoInteger = handleText;
     }
   };
   switch (s[0]) {

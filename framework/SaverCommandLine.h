@@ -30,7 +30,7 @@ std::optional<std::int32_t> StrToInt32(std::string_view text);
 struct TSaverCommand {
   TSaverMode Mode = smNone;
   std::int32_t Parent = 0;
-  std::optional<std::string> Error; // set when a handle text is no integer
+  std::optional<std::string> NoInteger; // the handle text, when it is no integer
 };
 
 // foregroundWindow is asked only for "C" without a handle text.

@@ -1,7 +1,9 @@
 #include "ScreenSaver.h"
 
+#include "Application.h"
 #include "Registry.h"
 #include "SystemPath.h"
+#include "Text.h"
 #include "Tools.h"
 
 #include <string>
@@ -42,13 +44,19 @@ bool PasswordInForce() {
   }
 }
 
+// The report of an error that ends the program at start-up, in the program's language.
+void ReportStartupError(const std::string& text) {
+  MessageBoxA(nullptr, winui::Utf8ToAnsi(text).c_str(), winui::Utf8ToAnsi(winui::Texts().ErrorCaption).c_str(),
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
+}
+
 } // namespace
 
 bool ParseCommandLine() {
   const TSaverCommand cmd = ParseSaverParams(SplitParams(GetCommandLineA()),
                                              [] { return Handle32(GetForegroundWindow()); });
-  if (cmd.Error) {
-    MessageBoxA(nullptr, cmd.Error->c_str(), "Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  if (cmd.NoInteger) {
+    ReportStartupError(winui::FormatText(winui::Texts().InvalidInteger, *cmd.NoInteger));
     return false;
   }
   SaverMode = cmd.Mode;
@@ -58,11 +66,18 @@ bool ParseCommandLine() {
 
 int SaverMain(const TSaverProgram& program) {
   if (!ParseCommandLine()) return 1;
-  switch (SaverMode) {
-  case smPassword: ChangeSaverPassword(); break;
-  case smPreview:
-  case smSaver: program.RunSaver(); break;
-  default: program.RunConfig(); break;
+  // An error outside the forms' handlers (a picture of a form that cannot be read) ends
+  // the program with its report.
+  try {
+    switch (SaverMode) {
+    case smPassword: ChangeSaverPassword(); break;
+    case smPreview:
+    case smSaver: program.RunSaver(); break;
+    default: program.RunConfig(); break;
+    }
+  } catch (const std::exception& e) {
+    ReportStartupError(e.what());
+    return 1;
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ClassLibError.h"
 #include "Form.h"
 #include "Text.h"
 
@@ -9,6 +10,8 @@ TApplication& Application() {
   static TApplication app;
   return app;
 }
+
+const TClassLibTexts& Texts() { return *Application().Texts; }
 
 void TApplicationWindow::Create(const std::string& title) {
   const HINSTANCE instance = GetModuleHandleA(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: its own hidden window (the owner of every form, which
 // carries the program's taskbar button), the forms it created, and the message loop.
+#include "ClassLibTexts.h"
 #include "Handles.h"
 #include "Window.h"
 
@@ -32,6 +33,8 @@ public:
   bool Terminated() const { return FTerminated; }
   std::string Title;
   bool ShowMainForm = true;
+  // The language of the class library's errors, chosen by the program at start-up.
+  const TClassLibTexts* Texts = &GermanTexts;
 
   // Creates a form; the reference is set before its create event runs, and the first
   // form created becomes the main form.

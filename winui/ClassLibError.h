@@ -1,6 +1,8 @@
 #pragma once
 // The error that the class library raises; an event handler that lets it escape has
 // it shown by the application object, and the program goes on.
+#include "ClassLibTexts.h"
+
 #include <exception>
 #include <string>
 
@@ -19,6 +21,11 @@ class ERegistryException : public EClassLibError {
 public:
   using EClassLibError::EClassLibError;
 };
+} // namespace winui
+
+namespace winui {
+// The texts of the errors in the language that the program chose (TApplication::Texts).
+const TClassLibTexts& Texts();
 } // namespace winui
 
 namespace winui {

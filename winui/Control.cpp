@@ -82,7 +82,7 @@ void TControl::HandleNeeded() {
   const RECT r = BoundsRect();
   HWND wnd = CreateHandle(p.ExStyle, p.ClassName, p.Text, p.Style, r.left, r.top, r.right - r.left,
                           r.bottom - r.top, parent);
-  if (!wnd) throw EClassLibError("Fensterklasse " + p.ClassName + " kann nicht erzeugt werden");
+  if (!wnd) throw EClassLibError(FormatText(Texts().WindowClassError, p.ClassName));
   // A control placed later lies above the earlier ones, as in the form description.
   SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ApplyFont();

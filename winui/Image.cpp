@@ -22,7 +22,7 @@ std::uint32_t* TImage::NewPicture(int width, int height) {
   bi.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   GdiObject bitmap(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || !bits) throw EClassLibError("Bitmap-Bild ist ungültig");
+  if (!bitmap || !bits) throw EClassLibError(Texts().InvalidBitmap);
   FBitmap = std::move(bitmap);
   FPixels = static_cast<std::uint32_t*>(bits);
   FPictureWidth = width;
@@ -32,7 +32,7 @@ std::uint32_t* TImage::NewPicture(int width, int height) {
 
 void TImage::LoadJpeg(std::span<const std::uint8_t> data) {
   const auto image = DecodeJpeg(data);
-  if (!image) throw EClassLibError("JPEG-Fehler: das Bild kann nicht gelesen werden");
+  if (!image) throw EClassLibError(Texts().JpegUnreadable);
   std::uint32_t* out = NewPicture(image->Width, image->Height);
   const std::uint8_t* in = image->Bgr.data();
   for (std::size_t i = 0, n = static_cast<std::size_t>(image->Width) * image->Height; i < n; ++i, in += 3)
@@ -43,25 +43,25 @@ void TImage::LoadJpeg(std::span<const std::uint8_t> data) {
 void TImage::LoadBitmap(std::span<const std::uint8_t> data) {
   BITMAPFILEHEADER fh{};
   BITMAPINFOHEADER ih{};
-  if (data.size() < sizeof(fh) + sizeof(ih)) throw EClassLibError("Bitmap-Bild ist ungültig");
+  if (data.size() < sizeof(fh) + sizeof(ih)) throw EClassLibError(Texts().InvalidBitmap);
   std::memcpy(&fh, data.data(), sizeof(fh));
   std::memcpy(&ih, data.data() + sizeof(fh), sizeof(ih));
   const std::size_t paletteEntries = ih.biBitCount <= 8 ? (ih.biClrUsed ? ih.biClrUsed : 1u << ih.biBitCount) : 0;
   if (fh.bfType != 0x4D42 || ih.biSize < sizeof(ih) || ih.biWidth <= 0 || ih.biHeight == 0 ||
       fh.bfOffBits >= data.size() || sizeof(fh) + ih.biSize + paletteEntries * sizeof(RGBQUAD) > fh.bfOffBits)
-    throw EClassLibError("Bitmap-Bild ist ungültig");
+    throw EClassLibError(Texts().InvalidBitmap);
   const int width = ih.biWidth;
   const int height = ih.biHeight < 0 ? -ih.biHeight : ih.biHeight;
   const std::size_t stride = ((static_cast<std::size_t>(width) * ih.biBitCount + 31) / 32) * 4;
   if (ih.biCompression == BI_RGB && fh.bfOffBits + stride * height > data.size())
-    throw EClassLibError("Bitmap-Bild ist ungültig");
+    throw EClassLibError(Texts().InvalidBitmap);
   NewPicture(width, height);
   MemoryDc dc(CreateCompatibleDC(nullptr));
   SelectObjectScope select(dc.get(), FBitmap.get());
   const auto* info = reinterpret_cast<const BITMAPINFO*>(data.data() + sizeof(fh));
   if (!SetDIBitsToDevice(dc.get(), 0, 0, width, height, 0, 0, 0, height, data.data() + fh.bfOffBits, info,
                          DIB_RGB_COLORS))
-    throw EClassLibError("Bitmap-Bild ist ungültig");
+    throw EClassLibError(Texts().InvalidBitmap);
   GdiFlush();
   PictureChanged();
 }

@@ -27,7 +27,7 @@ std::string WithReason(std::string message) {
 std::vector<std::string> LoadLines(const std::string& path) {
   FileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) throw EFOpenError(WithReason("Datei " + path + " kann nicht geöffnet werden"));
+  if (!file) throw EFOpenError(WithReason(FormatText(Texts().FileOpenError, path)));
   std::string text;
   char buffer[65536];
   DWORD got = 0;
@@ -38,12 +38,12 @@ std::vector<std::string> LoadLines(const std::string& path) {
 void SaveLines(const std::string& path, const std::vector<std::string>& lines) {
   FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) throw EFCreateError(WithReason("Datei " + path + " kann nicht erstellt werden"));
+  if (!file) throw EFCreateError(WithReason(FormatText(Texts().FileCreateError, path)));
   const std::string text = FormatLines(lines);
   DWORD written = 0;
   if (!text.empty() &&
       (!WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr) || written != text.size()))
-    throw EClassLibError("Fehler beim Schreiben in " + path);
+    throw EClassLibError(FormatText(Texts().FileWriteError, path));
 }
 
 } // namespace winui

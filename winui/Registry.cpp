@@ -7,15 +7,11 @@
 namespace winui {
 
 namespace {
-std::string Quoted(const char* text, const std::string& name) {
-  std::string s = text;
-  return s.replace(s.find("%s"), 2, name);
-}
 [[noreturn]] void GetDataFailed(const std::string& name) {
-  throw ERegistryException(Quoted("Fehler beim Holen der Daten für '%s'", name));
+  throw ERegistryException(FormatText(Texts().RegGetDataFailed, name));
 }
 [[noreturn]] void InvalidType(const std::string& name) {
-  throw ERegistryException(Quoted("Ungültiger Datentyp für '%s'", name));
+  throw ERegistryException(FormatText(Texts().InvalidRegType, name));
 }
 } // namespace
 
@@ -92,7 +88,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
 void TRegistry::WriteData(const std::string& name, DWORD type, const void* data, DWORD size) {
   if (RegSetValueExA(Current(), Utf8ToAnsi(name).c_str(), 0, type, static_cast<const BYTE*>(data), size) !=
       ERROR_SUCCESS)
-    throw ERegistryException(Quoted("Fehler beim Setzen der Daten für '%s'", name));
+    throw ERegistryException(FormatText(Texts().RegSetDataFailed, name));
 }
 
 void TRegistry::WriteInteger(const std::string& name, int value) {

@@ -15,7 +15,7 @@ std::span<const std::uint8_t> ResourceBytes(LPCWSTR name, LPCWSTR type) {
   if (!bytes) {
     const std::string id = IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<std::uintptr_t>(name))
                                                 : Narrow(name);
-    throw EClassLibError("Ressource " + id + " wurde nicht gefunden");
+    throw EClassLibError(FormatText(Texts().ResourceNotFound, id));
   }
   // Resources live as long as the module: nothing to free.
   return {static_cast<const std::uint8_t*>(bytes), SizeofResource(module, info)};

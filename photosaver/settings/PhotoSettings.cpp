@@ -21,7 +21,7 @@ void TPhotoSettings::WriteInteger(const char* name, int value) const {
   reg.RootKey = HKEY_CURRENT_USER;
   // A key that could not be opened takes no value (nothing lands under the root).
   if (!reg.OpenKey(FKey, true))
-    throw winui::ERegistryException(std::string("Fehler beim Setzen der Daten für '") + name + "'");
+    throw winui::ERegistryException(winui::FormatText(winui::Texts().RegSetDataFailed, name));
   reg.WriteInteger(name, value);
 }
 

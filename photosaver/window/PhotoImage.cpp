@@ -12,7 +12,7 @@ void TPhotoImage::LoadFromResource(int id) {
   FWidth = FHeight = 0;
   const std::span<const std::uint8_t> photo = winui::ResourceBytes(id);
   const auto header = winui::ReadJpegHeader(photo);
-  if (!header) throw winui::EClassLibError("JPEG-Fehler in Ressource " + std::to_string(id));
+  if (!header) throw winui::EClassLibError(winui::FormatText(winui::Texts().JpegResourceError, std::to_string(id)));
   FBytes = photo;
   FWidth = header->Width;
   FHeight = header->Height;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (p.find('\0') != std::string::npos) std::abort(); // a parameter ends at the first NUL
   const TSaverCommand command = ParseSaverParams(params, [] { return 42; });
   // A handle text that is no integer leaves the mode unset.
-  if (command.Error && (command.Mode != smNone || command.Parent != 0)) std::abort();
+  if (command.NoInteger && (command.Mode != smNone || command.Parent != 0)) std::abort();
   if (command.Mode > smSaver) std::abort();
   (void)StrToInt32(line);
   return 0;

@@ -71,7 +71,7 @@ TEST(SaverCommandLine, EveryRowOfTheSwitchTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.commandLine);
     const auto r = Parse(c.commandLine);
-    EXPECT_EQ(r.Error.has_value(), c.fails);
+    EXPECT_EQ(r.NoInteger.has_value(), c.fails);
     if (!c.fails) {
       EXPECT_EQ(r.Mode, c.mode);
       EXPECT_EQ(r.Parent, c.parent);
@@ -80,9 +80,12 @@ TEST(SaverCommandLine, EveryRowOfTheSwitchTable) {
 }
 
 TEST(SaverCommandLine, ConversionErrorNamesTheText) {
-  const auto r = Parse("saver.scr /p abc");
-  ASSERT_TRUE(r.Error);
-  EXPECT_EQ(*r.Error, "'abc' is not a valid integer value");
+  // The text as the report names it: a handle after a colon was upper-cased with the switch.
+  for (const auto& [line, text] : {std::pair{"saver.scr /p abc", "abc"}, std::pair{"saver.scr /c:12x", "12X"}}) {
+    const auto r = Parse(line);
+    ASSERT_TRUE(r.NoInteger) << line;
+    EXPECT_EQ(*r.NoInteger, text);
+  }
 }
 
 TEST(SaverCommandLine, ForegroundWindowIsAskedOnlyForConfigWithoutHandle) {

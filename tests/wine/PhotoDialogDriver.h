@@ -18,6 +18,14 @@ inline std::string TextOf(HWND wnd) {
   return winui::Narrow(text);
 }
 
+// The class library's registry errors as the build shows them, in its own language.
+struct TRegistryErrors {
+  std::string GetEffect;         // Effect longer than four bytes
+  std::string TypeOfEffect;      // Effect of four bytes or fewer, not a DWORD
+  std::string SetEffect;         // OK on the Tips page, the key cannot be opened
+  std::string SetActiveTabSheet; // OK on another page, the key cannot be opened
+};
+
 struct TPhotoBuild {
   const char* Name;
   const char* Program;
@@ -26,12 +34,18 @@ struct TPhotoBuild {
   std::string Fade;
   std::string Random;
   std::string Cancel;
+  TRegistryErrors Errors;
 };
 
 inline const TPhotoBuild Sunmere{"Sunmere", "Sunmere.scr", "Software\\Orvanto\\Sunmere Screensaver",
-                                 "Sunmere! Screensaver", "Überblenden", "Zufall (alle Effekte)", "Abbrechen"};
+                                 "Sunmere! Screensaver", "Überblenden", "Zufall (alle Effekte)", "Abbrechen",
+                                 {"Fehler beim Holen der Daten für 'Effect'", "Ungültiger Datentyp für 'Effect'",
+                                  "Fehler beim Setzen der Daten für 'Effect'",
+                                  "Fehler beim Setzen der Daten für 'ActiveTabSheet'"}};
 inline const TPhotoBuild Calderra{"Calderra", "Calderra.scr", "Software\\Orvanto\\Orvanto - Calderra",
-                                  "Orvanto - Calderra", "Fade", "Random", "Cancel"};
+                                  "Orvanto - Calderra", "Fade", "Random", "Cancel",
+                                  {"Failed to get data for 'Effect'", "Invalid data type for 'Effect'",
+                                   "Failed to set data for 'Effect'", "Failed to set data for 'ActiveTabSheet'"}};
 
 class TPhotoDialog {
 public:

@@ -113,8 +113,8 @@ TEST_P(PhotoDialog, UnreadableEffectShowsTheErrorAndTheDialogStillOpens) {
     std::string text;
   };
   const Case cases[] = {
-      {"abcdefg", REG_SZ, "Fehler beim Holen der Daten für 'Effect'"}, // more than four bytes
-      {"abc", REG_BINARY, "Ungültiger Datentyp für 'Effect'"},          // four bytes, not a DWORD
+      {"abcdefg", REG_SZ, Build().Errors.GetEffect},    // more than four bytes
+      {"abc", REG_BINARY, Build().Errors.TypeOfEffect}, // four bytes, not a DWORD
   };
   for (const Case& c : cases) {
     RegDeleteTree(Build().Key);
@@ -143,10 +143,9 @@ TEST_P(PhotoDialog, KeyThatCannotBeOpenedFailsOkWhichLeavesTheDialogOpen) {
   EXPECT_EQ(TextOf(Dialog.Window), Build().Caption);
   struct Case {
     int stepsLeft;
-    const char* text;
+    std::string text;
   };
-  for (const Case c : {Case{0, "Fehler beim Setzen der Daten für 'Effect'"},
-                       Case{2, "Fehler beim Setzen der Daten für 'ActiveTabSheet'"}}) {
+  for (const Case& c : {Case{0, Build().Errors.SetEffect}, Case{2, Build().Errors.SetActiveTabSheet}}) {
     Dialog.StepPagesLeft(c.stepsLeft);
     Dialog.Press("OK");
     HWND box = Dialog.WaitForMessageBox();

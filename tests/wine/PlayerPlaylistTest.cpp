@@ -302,9 +302,12 @@ TEST_F(PlayerPlaylist, APlaylistThatCannotBeOpenedShowsTheFileErrorAndAddsNothin
     text.clear();
     for (HWND w : ProcessWindows(run.Process().Pid()))
       if (GetAncestor(w, GA_ROOT) == box) text += WindowClass(w) + ":" + WindowText(w) + "|";
-    return text.find("kann nicht") != std::string::npos;
+    return text.find("locked.spls") != std::string::npos;
   }, 5000);
-  EXPECT_NE(text.find("locked.spls kann nicht"), std::string::npos) << text;
+  // The class library's file-open error, in the player's English.
+  const std::size_t error = text.find("Cannot open file ");
+  ASSERT_NE(error, std::string::npos) << text;
+  EXPECT_NE(text.find("locked.spls.", error), std::string::npos) << text;
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
   EXPECT_EQ(run.Entries(), (std::vector<std::string>{a}));
