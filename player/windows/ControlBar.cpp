@@ -138,7 +138,8 @@ void ControlBar::OnCurrentSaverChange() {
 }
 
 void ControlBar::OnIntervalChange() {
-  if (const auto ms = IntervalForChoice(IntervalCombo.ItemIndex())) playlistWindow->ChangeTimer.SetInterval(*ms);
+  winui::TTimer& timer = playlistWindow->ChangeTimer;
+  timer.SetInterval(IntervalAfterChoice(IntervalCombo.ItemIndex(), timer.Interval()));
   playlistWindow->SelectAndPlay();
 }
 
@@ -246,8 +247,7 @@ void ControlBar::OnShowRestore() {
   if (!argument.empty()) playlistWindow->AddFile(argument);
   if (playlistWindow->Selected() < 0 && FileExists(lastList)) {
     playlistWindow->AddFile(lastList);
-    const int stored = ConfigInt(FReadLines, 13, 0);
-    if (stored < static_cast<int>(playlistWindow->Entries().size())) playlistWindow->SetSelected(stored);
+    playlistWindow->SetSelected(RestoredSelection(s.PlaylistIndex, playlistWindow->Entries().size()));
   }
   if (playlistWindow->Selected() < 0) playlistWindow->OnWinSysClick();
 

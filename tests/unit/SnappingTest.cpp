@@ -36,6 +36,29 @@ TEST(Snapping, ScreenBandsIncludeTheNearBoundsAndExcludeTheFarOnes) {
   }
 }
 
+TEST(Snapping, FarScreenEdgesTakeTheWindowsOwnWidthAndHeight) {
+  // A player window of 474 x 355 (its default client size): width and height differ, so
+  // a rule that took one for the other lands elsewhere or not at all.
+  const Size player{474, 355};
+  const struct {
+    const char* name;
+    Point proposed, snapped;
+  } cases[] = {
+      {"right edge 5 short of the screen's", {545, 300}, {550, 300}},
+      {"right edge 9 beyond the screen's", {559, 300}, {550, 300}},
+      {"right edge 10 beyond stays", {560, 300}, {560, 300}},
+      {"x plus the height near the right edge stays", {670, 300}, {670, 300}},
+      {"bottom edge 8 short of the screen's", {300, 405}, {300, 413}},
+      {"bottom edge 9 below the screen's", {300, 422}, {300, 413}},
+      {"bottom edge 10 short stays", {300, 403}, {300, 403}},
+      {"y plus the width near the bottom edge stays", {300, 290}, {300, 290}},
+      {"both far edges", {548, 410}, {550, 413}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Show(player::SnapToScreen(c.proposed, player, kScreen)), Show(c.snapped)) << c.name;
+  }
+}
+
 TEST(Snapping, NearEdgeTestComesBeforeTheFarOne) {
   // Both bands hold: the near edge wins.
   EXPECT_EQ(player::SnapToScreen({5, 5}, {1020, 760}, kScreen), (Point{0, 0}));

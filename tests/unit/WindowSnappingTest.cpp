@@ -118,3 +118,28 @@ TEST(WindowSnapping, OwnCurrentSizeIsUsed) {
   EXPECT_EQ(player::SnapPlaylistWindow({300, 663}, {100, 100}, s), (Point{300, 668}));
   EXPECT_EQ(player::SnapPlaylistWindow({300, 663}, {100, 90}, s), (Point{300, 663}));
 }
+
+TEST(WindowSnapping, TheBarsScreenRuleRunsLastAndWinsOverAWindowEdge) {
+  // Windows of their real, non-square sizes: the bar 482 x 70, a window edge 5 pixels
+  // from the bar's and 7 from where the screen edge would put it.
+  const player::Size bar{482, 70};
+  SnapScene right = Scene();
+  right.Player = Rect{1017, 250, 490, 394}; // its left edge near the screen's right edge
+  SnapScene bottom = Scene();
+  bottom.Playlist = Rect{150, 765, 335, 480}; // its top edge near the screen's bottom edge
+  const struct {
+    const char* name;
+    Point (*snap)(Point, player::Size, const SnapScene&);
+    const SnapScene& scene;
+    Point proposed, snapped;
+  } cases[] = {
+      {"bar, player window at the right", player::SnapControlBar, right, {540, 300}, {542, 300}},
+      {"playlist window, player window at the right", player::SnapPlaylistWindow, right, {540, 300}, {535, 300}},
+      {"bar, playlist window at the bottom", player::SnapControlBar, bottom, {200, 690}, {200, 698}},
+      {"player window, playlist window at the bottom", player::SnapPlayerWindow, bottom, {200, 690}, {200, 695}},
+  };
+  for (const auto& c : cases) {
+    const Point p = c.snap(c.proposed, bar, c.scene);
+    EXPECT_EQ(p, c.snapped) << c.name << ": (" << p.X << ", " << p.Y << ")";
+  }
+}

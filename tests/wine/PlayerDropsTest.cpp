@@ -4,12 +4,7 @@
 // preview that a drop starts can be seen.
 #include "DropFiles.h"
 #include "MirandelSession.h"
-
-#include "AboutBox.h"
-#include "Application.h"
-#include "ControlBar.h"
-#include "PlayerWindow.h"
-#include "PlaylistWindow.h"
+#include "PlayerFormsHere.h"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +66,7 @@ private:
 class PlayerDrops : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    winui::TApplication& app = winui::Application();
-    app.Initialize();
-    app.ShowMainForm = false;
-    app.CreateForm(player::controlBar);
-    app.CreateForm(player::playerWindow);
-    app.CreateForm(player::aboutBox);
-    app.CreateForm(player::playlistWindow);
-    // The bar stays hidden: its first showing restores the settings of the program folder.
+    CreatePlayerFormsHere();
     player::playerWindow->Show();
     player::playlistWindow->Show();
   }

@@ -29,10 +29,11 @@ protected:
     CopyFileA(ProgramPath("TestSaver.scr").c_str(), path.c_str(), FALSE);
     return path;
   }
-  // Manual changes only, the stored selection, and the list.
-  void Prepare(PlayerRun& run, int selected, const std::vector<std::string>& entries) {
+  // The stored selection, the list, and manual changes only unless an interval item is given.
+  void Prepare(PlayerRun& run, int selected, const std::vector<std::string>& entries, int interval = 0) {
     WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
-                                           "1", "37", "327", "431", std::to_string(selected), "0", "1", "0", "3"});
+                                           "1", "37", "327", "431", std::to_string(selected), std::to_string(interval),
+                                           "1", "0", "3"});
     WriteLinesTo(run.File("myList.spls"), entries);
   }
   int Runs() const {
@@ -343,6 +344,25 @@ TEST_F(PlayerPlaylist, WithChangeManuallyTheSaverNeverChangesByItself) {
   EXPECT_EQ(Runs(), 1);
 }
 
+TEST_F(PlayerPlaylist, ChangeManuallyChosenWhileAShortIntervalRunsStopsTheChanges) {
+  PlayerRun run("player-manual-after-short");
+  const std::string a = Saver(run, "Short1.scr");
+  const std::string b = Saver(run, "Short2.scr");
+  Prepare(run, 0, {a, b}, 1); // every 3 seconds at first
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  // The short interval runs: the next entry comes by itself.
+  ASSERT_TRUE(WaitUntil([&] { return run.Selected() == 1; }, 6000));
+  ChooseItem(run.IntervalCombo(), 0); // "Change manually"
+  ASSERT_TRUE(WaitUntil([&] { return Runs() >= 2; }, 5000)) << "the second saver's preview";
+  const int runs = Runs();
+  // Four of the short intervals pass without a change.
+  PumpMessages(12000);
+  EXPECT_EQ(run.Selected(), 1);
+  EXPECT_EQ(Runs(), runs);
+  EXPECT_EQ(WindowText(run.Player()), "Short2");
+}
+
 TEST_F(PlayerPlaylist, AMaximisedPlayerWindowOpensMaximisedAndIsSavedSo) {
   PlayerRun run("player-maximised");
   const std::string a = Saver(run, "Max.scr");
@@ -376,46 +396,6 @@ TEST_F(PlayerPlaylist, ASaverChosenDuringTheFirstCountdownIsTheOneThatStartsAtIt
   EXPECT_EQ(ProcessesNamed("Armed2.scr").size(), 1u);
   EXPECT_EQ(WindowText(run.Player()), "Armed2");
 }
-
-namespace {
-// Moves the savers and playlists of the Windows and System folders aside, so that the
-// start-up's Win + Sys step finds none, and puts them back at the end.
-class FoldersWithoutSavers {
-public:
-  FoldersWithoutSavers() {
-    char windows[MAX_PATH] = {}, system[MAX_PATH] = {}, temp[MAX_PATH] = {};
-    GetWindowsDirectoryA(windows, MAX_PATH);
-    GetSystemDirectoryA(system, MAX_PATH);
-    GetTempPathA(MAX_PATH, temp);
-    const std::string aside = std::string(temp) + "player-savers-aside";
-    CreateDirectoryA(aside.c_str(), nullptr);
-    int n = 0;
-    for (const std::string& folder : {std::string(windows), std::string(system)})
-      for (const char* mask : {"\\*.scr", "\\*.spls", "\\*.scfg"}) {
-        WIN32_FIND_DATAA found{};
-        HANDLE find = FindFirstFileA((folder + mask).c_str(), &found);
-        if (find == INVALID_HANDLE_VALUE) continue;
-        std::vector<std::string> names;
-        do
-          if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-        while (FindNextFileA(find, &found));
-        FindClose(find);
-        for (const auto& name : names) {
-          const std::string from = folder + "\\" + name, to = aside + "\\" + std::to_string(++n);
-          if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) FMoved.emplace_back(from, to);
-        }
-      }
-  }
-  ~FoldersWithoutSavers() {
-    for (const auto& [from, to] : FMoved) MoveFileExA(to.c_str(), from.c_str(), MOVEFILE_REPLACE_EXISTING);
-  }
-  FoldersWithoutSavers(const FoldersWithoutSavers&) = delete;
-  FoldersWithoutSavers& operator=(const FoldersWithoutSavers&) = delete;
-
-private:
-  std::vector<std::pair<std::string, std::string>> FMoved;
-};
-} // namespace
 
 TEST_F(PlayerPlaylist, AStartWithNoSaverLeavesThePanelGreenAndStartsNothing) {
   FoldersWithoutSavers none;

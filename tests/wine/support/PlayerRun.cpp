@@ -84,6 +84,65 @@ void WriteLinesTo(const std::string& path, const std::vector<std::string>& lines
   for (const auto& line : lines) f << line << "\r\n";
 }
 
+FoldersWithoutSavers::FoldersWithoutSavers() {
+  char windows[MAX_PATH] = {}, system[MAX_PATH] = {}, temp[MAX_PATH] = {};
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  GetSystemDirectoryA(system, MAX_PATH);
+  GetTempPathA(MAX_PATH, temp);
+  const std::string aside = std::string(temp) + "player-savers-aside";
+  CreateDirectoryA(aside.c_str(), nullptr);
+  int n = 0;
+  for (const std::string& folder : {std::string(windows), std::string(system)})
+    for (const char* mask : {"\\*.scr", "\\*.spls", "\\*.scfg"}) {
+      WIN32_FIND_DATAA found{};
+      HANDLE find = FindFirstFileA((folder + mask).c_str(), &found);
+      if (find == INVALID_HANDLE_VALUE) continue;
+      std::vector<std::string> names;
+      do
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+      while (FindNextFileA(find, &found));
+      FindClose(find);
+      for (const auto& name : names) {
+        const std::string from = folder + "\\" + name, to = aside + "\\" + std::to_string(++n);
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) FMoved.emplace_back(from, to);
+      }
+    }
+}
+
+FoldersWithoutSavers::~FoldersWithoutSavers() {
+  for (const auto& [from, to] : FMoved) MoveFileExA(to.c_str(), from.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+SystemFolderSaver::SystemFolderSaver(const std::string& program, const std::string& name) {
+  char system[MAX_PATH] = {};
+  GetSystemDirectoryA(system, MAX_PATH);
+  FPath = std::string(system) + "\\" + name;
+  CopyFileA(ProgramPath(program).c_str(), FPath.c_str(), FALSE);
+}
+
+SystemFolderSaver::~SystemFolderSaver() {
+  // A preview of it may still be ending.
+  WaitUntil([&] { return DeleteFileA(FPath.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND; }, 5000);
+}
+
+TestSaverLog::TestSaverLog(const std::string& name) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  FPath = std::string(temp) + name;
+  DeleteFileA(FPath.c_str());
+  SetEnvironmentVariableA("TESTSAVER_LOG", FPath.c_str());
+}
+
+TestSaverLog::~TestSaverLog() { SetEnvironmentVariableA("TESTSAVER_LOG", nullptr); }
+
+int TestSaverLog::Runs() const {
+  std::ifstream f(FPath);
+  int n = 0;
+  for (std::string line; std::getline(f, line);)
+    if (line.rfind("run ", 0) == 0) ++n;
+  return n;
+}
+
 PlayerRun::PlayerRun(const std::string& name) : FFolder(OutputDir() + "\\" + name) {
   CreateDirectoryA(FFolder.c_str(), nullptr);
   EmptyFolder(FFolder);
@@ -165,6 +224,12 @@ std::string PlayerRun::SizeItem0() const {
 
 bool PlayerRun::WaitForSelection(DWORD ms) const {
   return WaitUntil([&] { return Selected() >= 0; }, ms);
+}
+
+void ChooseItem(HWND combo, int item) {
+  SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+  SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
 }
 
 RECT ClientScreenRect(HWND wnd) {

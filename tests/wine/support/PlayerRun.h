@@ -4,6 +4,7 @@
 #include "WineTest.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace winetest {
@@ -14,6 +15,46 @@ void PlaceSaversInSystemFolder(const std::vector<std::string>& savers);
 std::vector<DWORD> ProcessesNamed(const std::string& exeName);
 std::vector<std::string> ReadLinesOf(const std::string& path);
 void WriteLinesTo(const std::string& path, const std::vector<std::string>& lines);
+
+// Moves the savers and playlists of the Windows and System folders aside, so that the
+// start-up's Win + Sys step finds none, and puts them back when it goes.
+class FoldersWithoutSavers {
+public:
+  FoldersWithoutSavers();
+  ~FoldersWithoutSavers();
+  FoldersWithoutSavers(const FoldersWithoutSavers&) = delete;
+  FoldersWithoutSavers& operator=(const FoldersWithoutSavers&) = delete;
+
+private:
+  std::vector<std::pair<std::string, std::string>> FMoved;
+};
+
+// A copy of a built saver in the System folder under a name of the test's own, taken
+// away again when it goes: other tests count what that folder holds.
+class SystemFolderSaver {
+public:
+  SystemFolderSaver(const std::string& program, const std::string& name);
+  ~SystemFolderSaver();
+  SystemFolderSaver(const SystemFolderSaver&) = delete;
+  SystemFolderSaver& operator=(const SystemFolderSaver&) = delete;
+
+private:
+  std::string FPath;
+};
+
+// The test saver's log (TESTSAVER_LOG) in the temporary folder, emptied while it lives;
+// every preview or full-screen start of a test saver is a "run" line in it.
+class TestSaverLog {
+public:
+  explicit TestSaverLog(const std::string& name);
+  ~TestSaverLog();
+  TestSaverLog(const TestSaverLog&) = delete;
+  TestSaverLog& operator=(const TestSaverLog&) = delete;
+  int Runs() const;
+
+private:
+  std::string FPath;
+};
 
 class PlayerRun {
 public:
@@ -53,6 +94,10 @@ private:
   TestProcess FProcess;
   HWND FBar = nullptr, FPlayer = nullptr, FPlaylist = nullptr;
 };
+
+// Chooses an item of another process's drop-down list as the mouse does: the
+// selection, then the change notice to the list's parent.
+void ChooseItem(HWND combo, int item);
 
 RECT ClientScreenRect(HWND wnd);
 SIZE ClientSize(HWND wnd);
