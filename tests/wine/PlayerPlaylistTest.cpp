@@ -30,8 +30,10 @@ protected:
     return path;
   }
   // The stored selection, the list, and manual changes only unless an interval item is given.
-  void Prepare(PlayerRun& run, int selected, const std::vector<std::string>& entries, int interval = 0) {
-    WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", "320", "240", "341", "37", "1",
+  void Prepare(PlayerRun& run, int selected, const std::vector<std::string>& entries, int interval = 0,
+               SIZE client = {320, 240}) {
+    WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "341", "113", std::to_string(client.cx),
+                                           std::to_string(client.cy), "341", "37", "1",
                                            "1", "37", "327", "431", std::to_string(selected), std::to_string(interval),
                                            "1", "0", "3"});
     WriteLinesTo(run.File("myList.spls"), entries);
@@ -382,7 +384,9 @@ TEST_F(PlayerPlaylist, ASaverChosenDuringTheFirstCountdownIsTheOneThatStartsAtIt
   PlayerRun run("player-armed-change");
   const std::string a = Saver(run, "Armed1.scr");
   const std::string b = Saver(run, "Armed2.scr");
-  Prepare(run, 0, {a, b});
+  // The player window's own client size: no resize at start-up, so the first countdown
+  // is the full 2 s one, long enough for the click to land inside it on a busy machine.
+  Prepare(run, 0, {a, b}, 0, {412, 257});
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForSelection());
   ASSERT_EQ(Runs(), 0) << "the first preview waits for its countdown";
