@@ -181,10 +181,14 @@ TEST_P(PlayerChildHostingWindow, TheSaversWindowIsAChildOfThePanelWithThePreview
       const RECT r = ScreenRectOf(preview);
       return EqualRect(&client, &r) != FALSE;
     }, 5000)) << "the saver's window does not cover the panel exactly";
+    EXPECT_TRUE(WaitUntil([&] { return SaverProcessesIn(run.Folder()).size() == 1; }, 10000));
+    // It stays there: watched for a while, nothing takes it from below the panel.
+    EXPECT_FALSE(WaitUntil([&] {
+      return GetAncestor(preview, GA_PARENT) != panel || !ShownTopLevelWindowsOf(PidOf(preview)).empty();
+    }, 2000)) << "the saver's window is taken from below the panel";
     for (HWND w : ShownTopLevelWindowsOf(PidOf(preview)))
       ADD_FAILURE() << "a window of the saver stands outside the panel: " << WindowClass(w) << " \"" << WindowText(w)
                     << "\" " << std::hex << GetWindowLongA(w, GWL_STYLE);
-    EXPECT_TRUE(WaitUntil([&] { return SaverProcessesIn(run.Folder()).size() == 1; }, 10000));
   }
 }
 
