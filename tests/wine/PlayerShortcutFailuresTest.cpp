@@ -57,13 +57,22 @@ bool ShellLinkCanBeCreated() {
   return SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.put_void()));
 }
 
-// The player with its playlist window shown, playing Brenlow.
-bool StartShown(PlayerRun& run) {
+// Starts the player with its playlist window shown, playing Brenlow; its "Add to
+// autostart folder!" button, or null.
+HWND StartForAutostart(PlayerRun& run) {
   WriteLinesTo(run.File("config.cfg"), {"Mirandel 2.00 Config File", "", "600", "400", "320", "240", "341", "37", "1",
                                          "1", "37", "327", "431", "0", "0", "1", "0", "3"});
   const std::string saver = run.File("Brenlow.scr");
   CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE);
-  return run.Start("\"" + saver + "\"") && WaitUntil([&] { return IsWindowVisible(run.Playlist()) != FALSE; }, 10000);
+  if (!run.Start("\"" + saver + "\"") || !WaitUntil([&] { return IsWindowVisible(run.Playlist()) != FALSE; }, 10000))
+    return nullptr;
+  return WallpaperButton(run.Process().Pid(), "Add to autostart folder!");
+}
+
+// Clicks the button; the save dialog that asks for the list file is answered with list.
+bool ClickWithList(PlayerRun& run, HWND button, const std::string& list) {
+  PostMessageA(button, BM_CLICK, 0, 0);
+  return AnswerSaveDialog(run.Process().Pid(), list);
 }
 
 // The player's GUI thread answers: the click's handler has returned or waits in a box.
@@ -133,16 +142,14 @@ double IconDistance(const Capture& shown, LPCSTR icon) {
 TEST(PlayerShortcutFailures, WithoutAShellLinkObjectNoShortcutIsWrittenAndNothingIsShown) {
   RemoveStartupShortcuts();
   PlayerRun run("player-shortcut-no-link-object");
-  ASSERT_TRUE(StartShown(run));
-  const DWORD pid = run.Process().Pid();
-  HWND button = WallpaperButton(pid, "Add to autostart folder!");
+  HWND button = StartForAutostart(run);
   ASSERT_TRUE(button);
+  const DWORD pid = run.Process().Pid();
   const std::string list = run.File("corner.scfg");
   {
     ShellLinkUnavailable unavailable;
     ASSERT_FALSE(ShellLinkCanBeCreated()) << "the class is not redirected";
-    PostMessageA(button, BM_CLICK, 0, 0);
-    ASSERT_TRUE(AnswerSaveDialog(pid, list));
+    ASSERT_TRUE(ClickWithList(run, button, list));
     EXPECT_TRUE(WaitUntil([&] { return GetFileAttributesA(list.c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000))
         << "the list is saved before the shortcut";
     EXPECT_TRUE(Answers(run.Bar()));
@@ -165,13 +172,10 @@ TEST(PlayerShortcutFailures, WithoutTheShellAllocatorAnErrorBoxOwnedByThePlaylis
   RemoveStartupShortcuts();
   PlayerRun run("player-shortcut-no-allocator");
   ASSERT_TRUE(CopyFileA(ProgramPath("MirandelWithoutShellAllocator.exe").c_str(), run.Program().c_str(), FALSE));
-  ASSERT_TRUE(StartShown(run));
-  const DWORD pid = run.Process().Pid();
-  HWND button = WallpaperButton(pid, "Add to autostart folder!");
+  HWND button = StartForAutostart(run);
   ASSERT_TRUE(button);
-  const std::string list = run.File("corner.scfg");
-  PostMessageA(button, BM_CLICK, 0, 0);
-  ASSERT_TRUE(AnswerSaveDialog(pid, list));
+  const DWORD pid = run.Process().Pid();
+  ASSERT_TRUE(ClickWithList(run, button, run.File("corner.scfg")));
 
   HWND box = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
