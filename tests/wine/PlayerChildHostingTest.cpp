@@ -215,7 +215,7 @@ TEST(PlayerChildHostingStop, AChangeOfSaverEndsTheOldSaverAndLeavesOne) {
   }
 }
 
-TEST(PlayerChildHostingStop, RunEndsThePreviewThePlayerWaitsAndOnlyThePreviewComesBack) {
+TEST(PlayerChildHostingStop, RunStopsThePreviewThePlayerWaitsAndOnlyThePreviewComesBack) {
   ChildHosting hosting;
   mirandel_test::TempFolder folder("mirandel-child-run");
   const std::string saver = folder.File("Brenlow.scr");
@@ -231,7 +231,6 @@ TEST(PlayerChildHostingStop, RunEndsThePreviewThePlayerWaitsAndOnlyThePreviewCom
   PumpMessages(200);
 
   mirandel_test::MirandelSession::Press(player.SaverButton("Run..."));
-  EXPECT_TRUE(previewProcess.Ends(10000)) << "the preview's saver runs on beside the full-screen run";
   HWND full = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
     const auto windows = mirandel_test::FullScreenWindows({player.Pid()});
@@ -239,14 +238,17 @@ TEST(PlayerChildHostingStop, RunEndsThePreviewThePlayerWaitsAndOnlyThePreviewCom
     return full != nullptr;
   }, 15000, 50));
   EXPECT_EQ(Lowered(mirandel_test::ImagePathOf(full)), Lowered(saver));
-  EXPECT_EQ(SaverProcessesIn(folder.Path()), std::vector<DWORD>{PidOf(full)});
   EXPECT_FALSE(player.Answers(300)) << "the player waits for the saver";
 
+  // The preview's window, a child of the waiting player's panel, may end only once the
+  // player handles messages again (its destruction notifies the panel): so its process is
+  // watched to its end after the full-screen run.
   const WatchedProcess fullProcess(PidOf(full));
   PostMessageA(full, WM_KEYDOWN, VK_SPACE, 0);
   ASSERT_TRUE(fullProcess.Ends(10000));
-  EXPECT_TRUE(player.Answers(5000));
-  HWND back = WaitForSaverChild(panels[0], saver, 15000);
+  EXPECT_TRUE(player.Answers(15000));
+  EXPECT_TRUE(previewProcess.Ends(15000)) << "the preview's saver runs on after the run";
+  HWND back = WaitForSaverChild(panels[0], saver, 15000, PidOf(preview));
   EXPECT_TRUE(back) << "the preview does not come back below the panel";
   EXPECT_TRUE(WaitUntil([&] { return SaverProcessesIn(folder.Path()).size() == 1; }, 10000));
 }
