@@ -12,6 +12,17 @@ bool PlatformHidesForeignChildren() {
   return hides;
 }
 
+bool PopupHostingOn() {
+  static const bool on = [] {
+    if (!PlatformHidesForeignChildren()) return false;
+    // Only the one documented value counts; anything else leaves the platform's choice.
+    char value[8] = {};
+    const DWORD n = GetEnvironmentVariableA("MIRANDEL_HOSTING", value, sizeof value);
+    return !(n > 0 && n < sizeof value && lstrcmpA(value, "child") == 0);
+  }();
+  return on;
+}
+
 namespace {
 BOOL CALLBACK CollectForeignChild(HWND wnd, LPARAM param) {
   auto& found = *reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(param);

@@ -7,6 +7,8 @@
 // changes its place in the stacking order. It relies on nothing beyond the saver
 // contract (a child window of the panel, ended by the quit message). Where the
 // platform draws such children itself (Windows), the layer does nothing at all.
+// MIRANDEL_HOSTING=child in the player's environment switches the layer off under Wine
+// too, so that tests run the path that Windows takes; on Windows it changes nothing.
 // A wallpaper player, itself a child of the shell's icon view, is shown the same way: its
 // saver's pop-up stands over the player window's place on the desktop, right above the
 // shell's window and so below every ordinary window.
@@ -18,6 +20,9 @@ namespace player {
 
 // Decided once per process: true where another process's child windows stay undrawn.
 bool PlatformHidesForeignChildren();
+// Decided once per process, when the player window is made at start-up: the layer runs
+// where the platform hides such children, unless the environment asks for child hosting.
+bool PopupHostingOn();
 
 class PreviewPopups {
 public:
@@ -25,7 +30,7 @@ public:
   PreviewPopups(const PreviewPopups&) = delete;
   PreviewPopups& operator=(const PreviewPopups&) = delete;
 
-  bool Active() const { return PlatformHidesForeignChildren(); }
+  bool Active() const { return PopupHostingOn(); }
   // Takes every window of another process that now lies directly below panel.
   void Adopt(HWND owner, HWND panel);
   // Puts the adopted windows over panel again: place, size, visibility and stacking.

@@ -7,7 +7,7 @@ add_wine_test(PlayerHostingTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerHosti
 add_wine_test(PlayerPlaylistTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerPlaylistTest.cpp
   PROGRAMS Mirandel TestSaver)
 add_wine_test(PlayerWallpaperTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerWallpaperTest.cpp
-  LIBS ole32 uuid shell32 PROGRAMS Mirandel Brenlow Calderra StandInShell)
+  LIBS ole32 uuid shell32 playertestsupport PROGRAMS Mirandel Brenlow Calderra StandInShell)
 add_wine_test(PlayerBadInputTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PlayerBadInputTest.cpp
   PROGRAMS Mirandel TestSaver)
 

@@ -1,9 +1,10 @@
 # Stand-ins and helpers for the player's tests: the display control panel's saver
-# installer (a desk.cpl of the tests' own) and drop handles built in the test process.
+# installer (a desk.cpl of the tests' own), drop handles built in the test process and
+# the playlist window's wallpaper group read from outside.
 add_stand_in(StandInDeskCpl desk .cpl ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/StandInDeskCpl.cpp)
 
 add_library(playertestsupport STATIC ${CMAKE_CURRENT_SOURCE_DIR}/support/StandInDesk.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/support/DropFiles.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/DropFiles.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/WallpaperGroup.cpp)
 target_link_libraries(playertestsupport PUBLIC winetest shell32)
 project_warnings(playertestsupport)
 
