@@ -636,22 +636,17 @@ TEST_F(PlayerPlaylist, DirStopsAtAPlaylistThatCannotBeOpenedAndKeepsWhatCameBefo
 }
 
 namespace {
-// A key as the user presses it, into whatever has the keyboard focus: the held keys
-// down, the key down and up, the held keys up.
-void PressKey(const std::vector<WORD>& held, WORD key) {
+// Keys as the user presses or lets go of them, into whatever has the keyboard focus.
+void SendKeys(const std::vector<std::pair<WORD, bool>>& keys) {
   std::vector<INPUT> inputs;
-  auto add = [&](WORD vk, bool up) {
+  for (const auto& [vk, up] : keys) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = vk;
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
     in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     inputs.push_back(in);
-  };
-  for (WORD h : held) add(h, false);
-  add(key, false);
-  add(key, true);
-  for (auto h = held.rbegin(); h != held.rend(); ++h) add(*h, true);
+  }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
@@ -664,10 +659,12 @@ HWND FocusOf(HWND wnd) {
 
 // Each key goes to the list while another entry than the playing one is selected (set as
 // a program sets it, which runs nothing): select-and-play then makes that entry current.
+// A held key (Shift, Alt) is a key pressed in the list too: it plays the entry selected
+// before it, and the key pressed with it the one selected after.
 TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo) {
   PlayerRun run("player-list-keys");
   std::vector<std::string> savers;
-  for (const char* name : {"Key0.scr", "Key1.scr", "Key2.scr", "Key3.scr"}) savers.push_back(Saver(run, name));
+  for (int i = 0; i < 6; ++i) savers.push_back(Saver(run, "Key" + std::to_string(i) + ".scr"));
   Prepare(run, 0, savers);
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForSelection());
@@ -675,16 +672,27 @@ TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo
   HWND list = run.SaverList();
   struct Case {
     const char* What;
-    std::vector<WORD> Held;
+    WORD Held; // 0: none
     WORD Key;
     bool MovesFocus; // Tab still goes on to the next control
   };
   const Case cases[] = {
-      {"Tab", {}, VK_TAB, true},
-      {"Shift+Tab", {VK_SHIFT}, VK_TAB, true},
-      {"Alt+Q", {VK_MENU}, 'Q', false},
+      {"Tab", 0, VK_TAB, true},
+      {"Shift+Tab", VK_SHIFT, VK_TAB, true},
+      {"Alt+Q", VK_MENU, 'Q', false},
   };
   int playing = 0;
+  // Selects the next entry without a word to the window, presses or lets go of keys and
+  // waits for the next entry to play.
+  auto nextPlaysAfter = [&](const std::vector<std::pair<WORD, bool>>& keys) {
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(playing + 1), 0);
+    PumpMessages(300);
+    EXPECT_EQ(WindowText(run.Player()), "Key" + std::to_string(playing)) << "setting the selection plays nothing";
+    SendKeys(keys);
+    const bool played = WaitUntil([&] { return WindowText(run.Player()) == "Key" + std::to_string(playing + 1); }, 3000);
+    if (played) ++playing;
+    return played;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     SetForegroundWindow(run.Playlist());
@@ -692,18 +700,17 @@ TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo
     // A click on the playing entry gives the list the focus and starts nothing.
     ClickEntry(list, playing);
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) == list; }, 3000));
-    const int next = playing + 1;
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(next), 0);
-    PumpMessages(300);
-    ASSERT_EQ(WindowText(run.Player()), "Key" + std::to_string(playing)) << "setting the selection plays nothing";
-    PressKey(c.Held, c.Key);
-    EXPECT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "Key" + std::to_string(next); }, 3000))
-        << WindowText(run.Player());
+    if (c.Held) {
+      const bool heldPlays = nextPlaysAfter({{c.Held, false}});
+      if (!heldPlays) SendKeys({{c.Held, true}});
+      ASSERT_TRUE(heldPlays) << "the held key alone; " << WindowText(run.Player());
+    }
+    EXPECT_TRUE(nextPlaysAfter({{c.Key, false}, {c.Key, true}})) << WindowText(run.Player());
+    if (c.Held) SendKeys({{c.Held, true}});
     if (c.MovesFocus) {
       EXPECT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) != list; }, 3000));
     }
     EXPECT_EQ(run.Entries().size(), savers.size());
-    playing = next;
   }
 }
 
