@@ -23,7 +23,7 @@ enum TPosition { poDesigned, poScreenCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
 // The buttons of a form's caption, as its form description gives them. The minimize and
-// maximize boxes exist only on a single or sizeable border.
+// maximize boxes exist only beside the system menu, on a single or sizeable border.
 struct TBorderIcons {
   bool SystemMenu = true;
   bool Minimize = true;

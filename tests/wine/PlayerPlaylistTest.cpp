@@ -172,23 +172,47 @@ std::vector<HWND> ButtonsCalled(PlayerRun& run, const std::string& caption) {
   return found;
 }
 
-// Waits for the player's file dialog, types the name into it and presses its OK button.
-bool ChooseInFileDialog(PlayerRun& run, const std::string& fileName) {
-  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
-  if (!dialog) return false;
-  HWND edit = nullptr;
+// The player's open or save dialog and its file name field, once both are shown; nulls
+// when they do not come.
+struct FileDialog {
+  HWND Dialog = nullptr;
+  HWND Edit = nullptr;
+  // Types text into the name field and presses OK.
+  void Enter(const std::string& text) const {
+    SendMessageA(Edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  }
+  // Types a folder into the name field and presses OK, returning once the dialog has
+  // gone there (it stays open).
+  bool GoTo(const std::string& folder) const {
+    SendMessageA(Edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(Dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0, SMTO_NORMAL, 10000, &result) &&
+           IsWindow(Dialog);
+  }
+  bool Closes() const { return WaitUntil([&] { return !IsWindow(Dialog); }, 10000); }
+};
+FileDialog WaitForFileDialog(PlayerRun& run) {
+  FileDialog d;
+  d.Dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  if (!d.Dialog) return d;
   WaitUntil([&] {
     for (HWND w : ProcessWindows(run.Process().Pid()))
-      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == dialog && IsWindowVisible(w)) {
-        edit = w;
+      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == d.Dialog && IsWindowVisible(w)) {
+        d.Edit = w;
         return true;
       }
     return false;
   }, 5000);
-  if (!edit) return false;
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
-  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
+  return d;
+}
+
+// Waits for the player's file dialog, types the name into it and presses its OK button.
+bool ChooseInFileDialog(PlayerRun& run, const std::string& fileName) {
+  const FileDialog d = WaitForFileDialog(run);
+  if (!d.Edit) return false;
+  d.Enter(fileName);
+  return d.Closes();
 }
 
 } // namespace
@@ -658,17 +682,22 @@ HWND FocusOf(HWND wnd) {
 } // namespace
 
 // Each key goes to the list while another entry than the playing one is selected (set as
-// a program sets it, which runs nothing): select-and-play then makes that entry current.
-// A held key (Shift, Alt) is a key pressed in the list too: it plays the entry selected
-// before it, and the key pressed with it the one selected after.
+// a program sets it, which runs nothing): select-and-play then makes that entry current,
+// as the player's caption shows. A held key (Shift, Alt) is a key pressed in the list too:
+// it plays the entry selected before it, and the key pressed with it the one selected
+// after. The entries are files that start no saver, so that no preview window takes the
+// keyboard while the keys are pressed.
 TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo) {
   PlayerRun run("player-list-keys");
   std::vector<std::string> savers;
-  for (int i = 0; i < 6; ++i) savers.push_back(Saver(run, "Key" + std::to_string(i) + ".scr"));
+  for (int i = 0; i < 6; ++i) {
+    savers.push_back(run.File("Key" + std::to_string(i) + ".scr"));
+    WriteLinesTo(savers.back(), {"no program"});
+  }
   Prepare(run, 0, savers);
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForSelection());
-  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "Key0"; }, 10000));
   HWND list = run.SaverList();
   struct Case {
     const char* What;
@@ -699,7 +728,8 @@ TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run.Playlist(); }, 3000));
     // A click on the playing entry gives the list the focus and starts nothing.
     ClickEntry(list, playing);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) == list; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) == list && GetForegroundWindow() == run.Playlist(); },
+                          3000));
     if (c.Held) {
       const bool heldPlays = nextPlaysAfter({{c.Held, false}});
       if (!heldPlays) SendKeys({{c.Held, true}});
@@ -718,25 +748,10 @@ namespace {
 // Waits for the player's open or save dialog, goes to a folder and chooses a file there,
 // as the user does by typing: the folder first, then the name.
 bool ChooseInFolder(PlayerRun& run, const std::string& folder, const std::string& name) {
-  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
-  if (!dialog) return false;
-  HWND edit = nullptr;
-  WaitUntil([&] {
-    for (HWND w : ProcessWindows(run.Process().Pid()))
-      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == dialog && IsWindowVisible(w)) {
-        edit = w;
-        return true;
-      }
-    return false;
-  }, 5000);
-  if (!edit) return false;
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
-  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  PumpMessages(1000);
-  if (!IsWindow(dialog)) return false;
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
+  const FileDialog d = WaitForFileDialog(run);
+  if (!d.Edit || !d.GoTo(folder)) return false;
+  d.Enter(name);
+  return d.Closes();
 }
 } // namespace
 
