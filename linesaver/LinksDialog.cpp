@@ -57,7 +57,7 @@ constexpr framework::TTipsPicture::TRow kTips[] = {
 // The window class name is looked up from outside; it stays.
 TLinksDialog::TLinksDialog() : TDialogForm("TfrmConfig") {
   BorderStyle = winui::bsDialog;
-  BorderIconsNone = true;
+  BorderIcons = {.SystemMenu = false, .Minimize = false, .Maximize = false};
   Position = winui::poScreenCenter;
   SetClientSize(kClientWidth, kClientHeight);
   SetCaption(std::string(ConfigTexts::Caption));

@@ -30,6 +30,17 @@ void TApplicationWindow::WndProc(TMessage& m) {
   DefaultHandler(m);
 }
 
+TApplication::~TApplication() { DestroyForms(); }
+
+void TApplication::DestroyForms() {
+  FMainForm = nullptr;
+  while (!FForms.empty()) {
+    std::unique_ptr<TForm> form = std::move(FForms.back());
+    FForms.pop_back();
+    form->DoDestroy();
+  }
+}
+
 void TApplication::Initialize() {
   if (FWindow.HandleAllocated()) return;
   if (Title.empty()) {

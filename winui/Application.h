@@ -27,6 +27,12 @@ protected:
 
 class TApplication {
 public:
+  TApplication() = default;
+  // The program's end: the forms are freed, the last created first (DestroyForms).
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
   void Initialize();
   HWND Handle() const { return FWindow.Hwnd(); }
   TForm* MainForm() const { return FMainForm; }
@@ -63,6 +69,9 @@ public:
 
 private:
   void AdoptForm(std::unique_ptr<TForm> form);
+  // Frees every form, the last created first; each one's destroy event runs first,
+  // while all of its object and its window still exist.
+  void DestroyForms();
   bool ProcessMessage(MSG& msg);
 
   TApplicationWindow FWindow;

@@ -72,6 +72,11 @@ public:
   std::function<void()> OnClick;
   void Click();
 
+  // The key-down event of a key pressed in the control (with Alt too), before the
+  // control's own handling and before the form's dialog keys; key 0 afterwards takes
+  // the key. Nothing by default.
+  virtual void KeyDown(WORD& /*key*/) {}
+
 protected:
   struct TControlParams {
     std::string ClassName;

@@ -47,12 +47,25 @@ bool TDialogForm::ComboDroppedDown(HWND focus) {
   return false;
 }
 
+bool TDialogForm::KeyTaken(const MSG& msg) {
+  WORD key = static_cast<WORD>(msg.wParam);
+  for (TControl* c : AllControls())
+    if (c->HandleAllocated() && c->Hwnd() == msg.hwnd) {
+      Application().Guard([&] { c->KeyDown(key); });
+      break;
+    }
+  return key == 0;
+}
+
 bool TDialogForm::IsDialogKey(MSG& msg) {
   if (msg.message != WM_KEYDOWN || !HandleAllocated()) return false;
   if (msg.hwnd != Handle() && !IsChild(Handle(), msg.hwnd)) return false;
   if (GetKeyState(VK_MENU) < 0 || GetKeyState(VK_CONTROL) < 0) return false;
+  // A dialog key taken here never reaches its control's window: the control's key-down
+  // event runs first, as for every other key, and may take the key.
   switch (msg.wParam) {
   case VK_TAB:
+    if (KeyTaken(msg)) return true;
     if (TControl* next = FindNextControl(ActiveControl(), GetKeyState(VK_SHIFT) >= 0)) next->SetFocus();
     return true;
   case VK_RETURN: {
@@ -60,11 +73,13 @@ bool TDialogForm::IsDialogKey(MSG& msg) {
     TButton* b = FocusedButton();
     if (!b && DefaultButton() && DefaultButton()->CanFocus()) b = DefaultButton();
     if (!b) return false;
+    if (KeyTaken(msg)) return true;
     Application().Guard([b] { b->Click(); });
     return true;
   }
   case VK_ESCAPE:
     if (ComboDroppedDown(msg.hwnd) || !CancelButton() || !CancelButton()->CanFocus()) return false;
+    if (KeyTaken(msg)) return true;
     Application().Guard([this] { CancelButton()->Click(); });
     return true;
   default:

@@ -30,6 +30,8 @@ protected:
 private:
   TControl* ControlOf(HWND wnd);
   TButton* FocusedButton();
+  // Runs the key-down event of the control the key was pressed in; true when it took the key.
+  bool KeyTaken(const MSG& msg);
   bool ComboDroppedDown(HWND focus);
 
   HWND FLastFocus = nullptr;

@@ -16,8 +16,10 @@ std::string FilterText(const std::string& filter) {
 
 std::string Extension(const std::string& ext) { return !ext.empty() && ext[0] == '.' ? ext.substr(1) : ext; }
 
+// Only the options asked for: the process's current folder follows the dialog, so that
+// relative paths are then looked up from the folder the user chose.
 DWORD Flags(const TFileDialogOptions& o) {
-  DWORD f = OFN_EXPLORER | OFN_NOCHANGEDIR;
+  DWORD f = OFN_EXPLORER;
   if (o.HideReadOnly) f |= OFN_HIDEREADONLY;
   if (o.PathMustExist) f |= OFN_PATHMUSTEXIST;
   if (o.FileMustExist) f |= OFN_FILEMUSTEXIST;

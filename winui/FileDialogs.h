@@ -1,6 +1,7 @@
 #pragma once
 // The system's open and save dialogs. The filter is written as pairs of text and
-// masks separated by "|"; the first pair is chosen at the start.
+// masks separated by "|"; the first pair is chosen at the start. A dialog that ends
+// with a choice leaves the process's current folder where the user chose.
 #include <windows.h>
 
 #include <string>

@@ -16,6 +16,10 @@ void TForm::DoCreate() {
   if (OnCreate) Application().Guard(OnCreate);
 }
 
+void TForm::DoDestroy() {
+  if (OnDestroy) Application().Guard(OnDestroy);
+}
+
 void TForm::CreateParams(TCreateParams& p) {
   p.Caption = FCaption;
   switch (BorderStyle) {
@@ -31,9 +35,12 @@ void TForm::CreateParams(TCreateParams& p) {
     p.ExStyle = WS_EX_TOOLWINDOW;
     break;
   }
-  if (BorderStyle != bsNone && !BorderIconsNone) {
+  if (BorderStyle != bsNone && BorderIcons.SystemMenu) {
     p.Style |= WS_SYSMENU;
-    if (BorderStyle == bsSingle || BorderStyle == bsSizeable) p.Style |= WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    if (BorderStyle == bsSingle || BorderStyle == bsSizeable) {
+      if (BorderIcons.Minimize) p.Style |= WS_MINIMIZEBOX;
+      if (BorderIcons.Maximize) p.Style |= WS_MAXIMIZEBOX;
+    }
   }
   p.Style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   if (FormStyle == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
@@ -145,9 +152,6 @@ void TForm::Inherited(TMessage& m) {
     break;
   case WM_WINDOWPOSCHANGED:
     UpdateBoundsFromWindow();
-    break;
-  case WM_DESTROY:
-    if (OnDestroy) OnDestroy();
     break;
   default:
     break;

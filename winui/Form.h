@@ -1,8 +1,8 @@
 #pragma once
 // The form base class: one Windows window class per form class, named after it; the
 // creation-parameters hook; a replaceable window procedure (the original is kept by
-// whoever swaps it); message methods by number, raw or typed; create, activate, show
-// and close events; modal display; placement and client size. The window itself is
+// whoever swaps it); message methods by number, raw or typed; create, activate, show,
+// close and destroy events; modal display; placement and client size. The window itself is
 // created on first need, as the forms expect. Controls may be placed on any form: their
 // windows are made right after the form's, in the order placed (the tab order).
 #include "Handles.h"
@@ -21,6 +21,14 @@ enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TPosition { poDesigned, poScreenCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The buttons of a form's caption, as its form description gives them. The minimize and
+// maximize boxes exist only beside the system menu, on a single or sizeable border.
+struct TBorderIcons {
+  bool SystemMenu = true;
+  bool Minimize = true;
+  bool Maximize = true;
+};
 
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;
@@ -45,7 +53,8 @@ public:
   HWND Handle() { HandleNeeded(); return FHandle.get(); }
   void HandleNeeded();
 
-  // Events, bound where the form declares its layout.
+  // Events, bound where the form declares its layout. OnDestroy runs when the form's
+  // owner frees it (DoDestroy), not when its window goes.
   std::function<void()> OnCreate, OnActivate, OnShow, OnDestroy;
   std::function<void(TCloseAction&)> OnClose;
   std::function<void(WORD& key)> OnKeyDown;
@@ -85,7 +94,7 @@ public:
   TFormStyle FormStyle = fsNormal;
   TPosition Position = poDesigned;
   bool KeyPreview = false;
-  bool BorderIconsNone = false;
+  TBorderIcons BorderIcons;
   COLORREF Color = GetSysColor(COLOR_BTNFACE);
   bool PaintBackground = true; // false: WM_ERASEBKGND paints nothing
   void SetCaption(const std::string& caption);
@@ -103,6 +112,9 @@ public:
   virtual bool IsDialogKey(MSG& msg);
 
   void DoCreate();
+  // The destroy event, run by the form's owner before it frees the form: the object is
+  // whole and its window (when it has one) still exists.
+  void DoDestroy();
 
   // The controls placed on the form.
   HWND ParentHandle() override { return Handle(); }

@@ -85,10 +85,16 @@ bool TListBox::Reflect(TMessage& m) {
   return false;
 }
 
+void TListBox::KeyDown(WORD& key) {
+  if (OnKeyDown) OnKeyDown(key);
+}
+
 void TListBox::WndProc(TMessage& m) {
-  if (m.Msg == WM_KEYDOWN && OnKeyDown) {
+  // Keys pressed with Alt (and F10) come as WM_SYSKEYDOWN; the dialog keys reach
+  // KeyDown from the form (TDialogForm::IsDialogKey) before they move the focus.
+  if (m.Msg == WM_KEYDOWN || m.Msg == WM_SYSKEYDOWN) {
     WORD key = static_cast<WORD>(m.WParam);
-    OnKeyDown(key);
+    KeyDown(key);
     if (key == 0) return;
     m.WParam = key;
   } else if (AutomaticDrag && MouseMessage(m)) {

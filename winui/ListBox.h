@@ -29,11 +29,12 @@ public:
   bool AutomaticDrag = false;
 
   std::function<void()> OnClick;                    // the user changed the selection
-  std::function<void(WORD& key)> OnKeyDown;         // before the list's own handling
+  std::function<void(WORD& key)> OnKeyDown;         // every key, before the list's own handling
   std::function<bool(TListBox& source)> OnDragOver; // true: a drop is accepted
   std::function<void(TListBox& source, POINT client)> OnDragDrop;
 
   bool Reflect(TMessage& m) override;
+  void KeyDown(WORD& key) override;
 
 protected:
   void CreateParams(TControlParams& p) override;

@@ -30,7 +30,7 @@ TSettingsDialog::TSettingsDialog(const TBuildData& build) : TDialogForm("TConfig
   const TDialogTexts& texts = build.Texts;
   const TBuildAddresses& addresses = build.Addresses;
   BorderStyle = winui::bsDialog;
-  BorderIconsNone = true;
+  BorderIcons = {.SystemMenu = false, .Minimize = false, .Maximize = false};
   Position = winui::poScreenCenter;
   SetClientSize(kClientWidth, kClientHeight);
   SetCaption("Vorlage");

@@ -61,16 +61,14 @@ DroppedFile DroppedFileAdds(const std::string& name, const ExistsTest& exists,
   return dropped;
 }
 
-std::vector<std::string> FilesFromFolder(const std::string& folder,
-                                         const std::vector<std::string>& names,
-                                         const ExistsTest& exists, const LineReader& readLines) {
+void AddFilesFromFolder(const std::string& folder, const std::vector<std::string>& names,
+                        const ExistsTest& exists, const LineReader& readLines,
+                        const AppendEntries& append) {
   // A listed name counts as a dropped one would: wallpaper playlists are ignored.
-  std::vector<std::string> added;
   for (const auto& full : FolderEntries(folder, names)) {
     const auto savers = DroppedFileAdds(full, exists, readLines).Savers;
-    added.insert(added.end(), savers.begin(), savers.end());
+    if (!savers.empty()) append(savers);
   }
-  return added;
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder,

@@ -66,11 +66,15 @@ struct DroppedFile {
 DroppedFile DroppedFileAdds(const std::string& name, const ExistsTest& exists,
                             const LineReader& readLines);
 
-// What a folder's listed names bring ("Dir..."): each as folder + "\" + name; existing
-// savers, and the existing savers of existing playlists; wallpaper playlists ignored.
-std::vector<std::string> FilesFromFolder(const std::string& folder,
-                                         const std::vector<std::string>& names,
-                                         const ExistsTest& exists, const LineReader& readLines);
+// What a folder's listed names bring ("Dir..."), name by name in the lister's order, each
+// as folder + "\" + name: an existing saver, or the existing savers of an existing
+// playlist, handed to append before the next name is looked at; wallpaper playlists
+// ignored. A playlist that cannot be read (readLines throws) ends the walk there, with
+// what came before it appended.
+using AppendEntries = std::function<void(const std::vector<std::string>& entries)>;
+void AddFilesFromFolder(const std::string& folder, const std::vector<std::string>& names,
+                        const ExistsTest& exists, const LineReader& readLines,
+                        const AppendEntries& append);
 
 // Every listed name as folder + "\" + name, untested ("Win + Sys").
 std::vector<std::string> FolderEntries(const std::string& folder,

@@ -69,7 +69,7 @@ const winui::TAboutContent kAbout{
 
 AboutBox::AboutBox() : TDialogForm("TfrmConfig") {
   BorderStyle = winui::bsDialog;
-  BorderIconsNone = true;
+  BorderIcons = {.SystemMenu = false, .Minimize = false, .Maximize = false};
   FormStyle = winui::fsStayOnTop;
   Position = winui::poScreenCenter;
   SetClientSize(kClientWidth, kClientHeight);

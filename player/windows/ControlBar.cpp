@@ -49,7 +49,8 @@ std::vector<std::string> SizeTexts() {
 
 ControlBar::ControlBar() : TDialogForm("TfrmKRBOptions") {
   SetCaption("Orvanto's Mirandel");
-  BorderStyle = winui::bsSingle;
+  BorderStyle = winui::bsSingle; // fixed size
+  BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = false};
   SetClientSize(kClientWidth, kClientHeight);
   OnCreate = [this] { OnCreateBar(); };
   OnDestroy = [this] { OnDestroyBar(); };

@@ -33,6 +33,7 @@ PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
   using winui::TAfter;
   SetCaption("Orvanto's Mirandel");
   BorderStyle = winui::bsSizeable;
+  BorderIcons = {.SystemMenu = true, .Minimize = false, .Maximize = true}; // it cannot be minimised
   FormStyle = winui::fsStayOnTop;
   TForm::SetClientSize(kDesignClientWidth, kDesignClientHeight);
   OnCreate = [this] { OnCreateWindow(); };
@@ -75,7 +76,6 @@ PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
 
 void PlayerWindow::CreateParams(winui::TCreateParams& p) {
   TForm::CreateParams(p);
-  p.Style &= ~WS_MINIMIZEBOX; // the player window cannot be minimised
   if (!controlBar->DesktopMode) return;
   // A wallpaper player lives in the desktop's icon view, without frame or caption;
   // without an icon view it stays the framed window.

@@ -76,6 +76,7 @@ PlaylistWindow::PlaylistWindow() : TDialogForm("TForm1") {
   using winui::TAfter;
   SetCaption("Playlist");
   BorderStyle = winui::bsSizeable;
+  BorderIcons = {.SystemMenu = true, .Minimize = false, .Maximize = true};
   OnCreate = [this] { OnCreateWindow(); };
   OnDestroy = [this] { OnDestroyWindow(); };
   OnShow = [this] { OnShowWindow(); };
@@ -269,7 +270,8 @@ void PlaylistWindow::OnDirClick() {
   const auto folder = winui::BrowseForFolder(nullptr, kFolderPrompt);
   if (!folder) return;
   const winui::TFolderListing listing = ListSettled(*folder);
-  Append(FilesFromFolder(listing.Directory, listing.Names, FileExists, winui::LoadLines));
+  AddFilesFromFolder(listing.Directory, listing.Names, FileExists, winui::LoadLines,
+                     [this](const std::vector<std::string>& entries) { Append(entries); });
 }
 
 void PlaylistWindow::OnWinSysClick() {

@@ -117,20 +117,53 @@ TEST(PlaylistFiles, WhatAddingAPathBrings) {
   EXPECT_THROW(player::FilesToAdd("C:\\locked.spls", disk.Exists(), disk.Reader()), std::runtime_error);
 }
 
+namespace {
+// The entries a folder walk appends, and how many times it appended.
+struct FolderWalk {
+  Lines appended;
+  int appends = 0;
+  player::AppendEntries Append() {
+    return [this](const Lines& entries) {
+      appended.insert(appended.end(), entries.begin(), entries.end());
+      ++appends;
+    };
+  }
+};
+} // namespace
+
 TEST(PlaylistFiles, FolderListingsAddSaversAndPlaylistsButNoWallpaperLists) {
   Disk disk;
   disk.files = {"C:\\f\\a.scr", "C:\\f\\l.spls", "C:\\f\\w.scfg", "C:\\other\\x.scr"};
   disk.contents = {{"C:\\f\\l.spls", "C:\\other\\x.scr\r\nC:\\f\\w.scfg\r\n"},
                    {"C:\\f\\w.scfg", "1\r\n2\r\n3\r\n4\r\n5\r\nC:\\f\\a.scr\r\n"}};
   const Lines names{"a.scr", "gone.scr", "l.spls", "w.scfg"};
-  EXPECT_EQ(player::FilesFromFolder("C:\\f", names, disk.Exists(), disk.Reader()),
-            (Lines{"C:\\f\\a.scr", "C:\\other\\x.scr"}));
+  FolderWalk walk;
+  player::AddFilesFromFolder("C:\\f", names, disk.Exists(), disk.Reader(), walk.Append());
+  EXPECT_EQ(walk.appended, (Lines{"C:\\f\\a.scr", "C:\\other\\x.scr"}));
   EXPECT_EQ(disk.opened, (Lines{"C:\\f\\l.spls"}));
-  EXPECT_TRUE(player::FilesFromFolder("C:\\f", {"w.scfg"}, disk.Exists(), disk.Reader()).empty());
+  FolderWalk wallpaperOnly;
+  player::AddFilesFromFolder("C:\\f", {"w.scfg"}, disk.Exists(), disk.Reader(), wallpaperOnly.Append());
+  EXPECT_TRUE(wallpaperOnly.appended.empty());
+  EXPECT_EQ(wallpaperOnly.appends, 0);
   // Win + Sys takes every listed name untested.
   EXPECT_EQ(player::FolderEntries("C:\\WINDOWS", {"a.scr", "w.scfg"}),
             (Lines{"C:\\WINDOWS\\a.scr", "C:\\WINDOWS\\w.scfg"}));
   EXPECT_EQ(player::FolderEntries("C:\\", {"a.scr"}), (Lines{"C:\\\\a.scr"}));
+}
+
+TEST(PlaylistFiles, AFolderWalkStopsAtAPlaylistThatCannotBeReadWithWhatCameBeforeAppended) {
+  Disk disk;
+  disk.files = {"C:\\f\\a.scr", "C:\\f\\b.spls", "C:\\f\\c.spls", "C:\\f\\d.scr", "C:\\x.scr"};
+  disk.contents = {{"C:\\f\\b.spls", "C:\\x.scr\r\n"}, {"C:\\f\\c.spls", "C:\\x.scr\r\n"}};
+  disk.locked = {"C:\\f\\c.spls"};
+  FolderWalk walk;
+  EXPECT_THROW(player::AddFilesFromFolder("C:\\f", {"a.scr", "b.spls", "c.spls", "d.scr"}, disk.Exists(),
+                                          disk.Reader(), walk.Append()),
+               std::runtime_error);
+  // Each name's savers were appended as it was met; d.scr, after the locked file, never.
+  EXPECT_EQ(walk.appended, (Lines{"C:\\f\\a.scr", "C:\\x.scr"}));
+  EXPECT_EQ(walk.appends, 2);
+  EXPECT_EQ(disk.opened, (Lines{"C:\\f\\b.spls", "C:\\f\\c.spls"}));
 }
 
 TEST(PlaylistFiles, DroppedNames) {

@@ -175,23 +175,47 @@ std::vector<HWND> ButtonsCalled(PlayerRun& run, const std::string& caption) {
   return found;
 }
 
-// Waits for the player's file dialog, types the name into it and presses its OK button.
-bool ChooseInFileDialog(PlayerRun& run, const std::string& fileName) {
-  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
-  if (!dialog) return false;
-  HWND edit = nullptr;
+// The player's open or save dialog and its file name field, once both are shown; nulls
+// when they do not come.
+struct FileDialog {
+  HWND Dialog = nullptr;
+  HWND Edit = nullptr;
+  // Types text into the name field and presses OK.
+  void Enter(const std::string& text) const {
+    SendMessageA(Edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    PostMessageA(Dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  }
+  // Types a folder into the name field and presses OK, returning once the dialog has
+  // gone there (it stays open).
+  bool GoTo(const std::string& folder) const {
+    SendMessageA(Edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(folder.c_str()));
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(Dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0, SMTO_NORMAL, 10000, &result) &&
+           IsWindow(Dialog);
+  }
+  bool Closes() const { return WaitUntil([&] { return !IsWindow(Dialog); }, 10000); }
+};
+FileDialog WaitForFileDialog(PlayerRun& run) {
+  FileDialog d;
+  d.Dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  if (!d.Dialog) return d;
   WaitUntil([&] {
     for (HWND w : ProcessWindows(run.Process().Pid()))
-      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == dialog && IsWindowVisible(w)) {
-        edit = w;
+      if (WindowClass(w) == "Edit" && GetAncestor(w, GA_ROOT) == d.Dialog && IsWindowVisible(w)) {
+        d.Edit = w;
         return true;
       }
     return false;
   }, 5000);
-  if (!edit) return false;
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(fileName.c_str()));
-  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  return WaitUntil([&] { return !IsWindow(dialog); }, 10000);
+  return d;
+}
+
+// Waits for the player's file dialog, types the name into it and presses its OK button.
+bool ChooseInFileDialog(PlayerRun& run, const std::string& fileName) {
+  const FileDialog d = WaitForFileDialog(run);
+  if (!d.Edit) return false;
+  d.Enter(fileName);
+  return d.Closes();
 }
 
 } // namespace
@@ -491,16 +515,63 @@ TEST_F(PlayerPlaylist, WinAndSysAppendTheWindowsAndSystemFoldersSavers) {
   EXPECT_EQ(Runs(), 1);
 }
 
-// The shell's folder browser is driven through its tree: the chosen folder lies on the
-// desktop, the tree's root, and is picked by typing its name into the tree.
+namespace {
+
+std::string DesktopFolder() {
+  char desktop[MAX_PATH] = {};
+  SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop);
+  return desktop;
+}
+
+// Presses "Dir..." and picks a folder in the shell's folder browser through its tree:
+// the folder lies on the desktop, the tree's root, and is chosen by typing its name.
+::testing::AssertionResult ChooseFolderWithDir(PlayerRun& run, const std::string& name) {
+  const auto dirs = ButtonsCalled(run, "Dir...");
+  if (dirs.size() != 1) return ::testing::AssertionFailure() << dirs.size() << " Dir... buttons";
+  PostMessageA(dirs[0], BM_CLICK, 0, 0);
+  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  if (!dialog) return ::testing::AssertionFailure() << "no folder browser";
+  HWND tree = nullptr;
+  if (!WaitUntil([&] {
+        for (HWND w : ProcessWindows(run.Process().Pid()))
+          if (WindowClass(w) == "SysTreeView32" && GetAncestor(w, GA_ROOT) == dialog) tree = w;
+        return tree != nullptr && SendMessageA(tree, TVM_GETCOUNT, 0, 0) > 1;
+      }, 10000))
+    return ::testing::AssertionFailure() << "the folder browser shows no tree";
+  SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  SetFocus(nullptr);
+  for (char c : name) PostMessageA(tree, WM_CHAR, static_cast<WPARAM>(c), 1);
+  PumpMessages(1000);
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  if (!WaitUntil([&] { return !IsWindow(dialog); }, 10000))
+    return ::testing::AssertionFailure() << "the folder browser stays open";
+  return ::testing::AssertionSuccess();
+}
+
+// The text of the application's error box, once it shows one; the box is then answered.
+std::string AnswerErrorBox(PlayerRun& run, const std::string& expectedPart) {
+  HWND box = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
+  if (!box) return {};
+  std::string text;
+  WaitUntil([&] {
+    text.clear();
+    for (HWND w : ProcessWindows(run.Process().Pid()))
+      if (GetAncestor(w, GA_ROOT) == box) text += WindowClass(w) + ":" + WindowText(w) + "|";
+    return text.find(expectedPart) != std::string::npos;
+  }, 5000);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  WaitUntil([&] { return !IsWindow(box); }, 5000);
+  return text;
+}
+
+} // namespace
+
 TEST_F(PlayerPlaylist, DirAddsTheFoldersSaversAndPlaylistsButNoSubfolderOrWallpaperList) {
   PlayerRun run("player-dir");
   const std::string a = Saver(run, "Before.scr");
   const std::string listed = Saver(run, "Listed.scr");
   Prepare(run, 0, {a});
-  char desktop[MAX_PATH] = {};
-  ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, desktop), S_OK);
-  const std::string folder = std::string(desktop) + "\\Qzxdirpick";
+  const std::string folder = DesktopFolder() + "\\Qzxdirpick";
   CreateDirectoryA(folder.c_str(), nullptr);
   CreateDirectoryA((folder + "\\sub").c_str(), nullptr);
   const std::string own = folder + "\\Own.scr";
@@ -520,23 +591,7 @@ TEST_F(PlayerPlaylist, DirAddsTheFoldersSaversAndPlaylistsButNoSubfolderOrWallpa
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.WaitForSelection());
   ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
-  const auto dirs = ButtonsCalled(run, "Dir...");
-  ASSERT_EQ(dirs.size(), 1u);
-  PostMessageA(dirs[0], BM_CLICK, 0, 0);
-  HWND dialog = FindProcessWindow(run.Process().Pid(), "#32770", 10000);
-  ASSERT_NE(dialog, nullptr);
-  HWND tree = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    for (HWND w : ProcessWindows(run.Process().Pid()))
-      if (WindowClass(w) == "SysTreeView32" && GetAncestor(w, GA_ROOT) == dialog) tree = w;
-    return tree != nullptr && SendMessageA(tree, TVM_GETCOUNT, 0, 0) > 1;
-  }, 10000));
-  SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-  SetFocus(nullptr);
-  for (char c : std::string("Qzxdirpick")) PostMessageA(tree, WM_CHAR, static_cast<WPARAM>(c), 1);
-  PumpMessages(1000);
-  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 10000));
+  ASSERT_TRUE(ChooseFolderWithDir(run, "Qzxdirpick"));
   ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() > 1; }, 5000));
   PumpMessages(500);
   // The lister's order: the playlist's existing saver, then Own.scr.
@@ -548,4 +603,178 @@ TEST_F(PlayerPlaylist, DirAddsTheFoldersSaversAndPlaylistsButNoSubfolderOrWallpa
   EXPECT_EQ(run.Selected(), 0);
   PumpMessages(2500);
   EXPECT_EQ(Runs(), 1) << "Dir... plays nothing by itself";
+}
+
+TEST_F(PlayerPlaylist, DirStopsAtAPlaylistThatCannotBeOpenedAndKeepsWhatCameBeforeIt) {
+  PlayerRun run("player-dir-locked");
+  const std::string a = Saver(run, "Before.scr");
+  const std::string listed = Saver(run, "Listed.scr");
+  Prepare(run, 0, {a});
+  const std::string folder = DesktopFolder() + "\\Qzxdirlock";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  // The lister's order: by name.
+  const std::string first = folder + "\\a-first.scr", locked = folder + "\\b-locked.spls",
+                    readable = folder + "\\c-readable.spls", after = folder + "\\d-after.scr";
+  CopyFileA(ProgramPath("TestSaver.scr").c_str(), first.c_str(), FALSE);
+  CopyFileA(ProgramPath("TestSaver.scr").c_str(), after.c_str(), FALSE);
+  WriteLinesTo(locked, {listed});
+  WriteLinesTo(readable, {listed});
+  struct Cleanup {
+    std::vector<std::string> Files;
+    std::string Folder;
+    ~Cleanup() {
+      for (const auto& f : Files) DeleteFileA(f.c_str());
+      RemoveDirectoryA(Folder.c_str());
+    }
+  } cleanup{{first, locked, readable, after}, folder};
+
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+  {
+    const winui::FileHandle hold(CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(hold);
+    ASSERT_TRUE(ChooseFolderWithDir(run, "Qzxdirlock"));
+    const std::string text = AnswerErrorBox(run, "b-locked.spls");
+    EXPECT_NE(text.find("b-locked.spls"), std::string::npos) << text;
+  }
+  PumpMessages(500);
+  const auto entries = run.Entries();
+  ASSERT_EQ(entries.size(), 2u) << "the saver listed before the locked playlist stays, nothing after it is added";
+  EXPECT_EQ(entries[0], a);
+  EXPECT_EQ(lstrcmpiA(entries[1].c_str(), first.c_str()), 0) << entries[1];
+  EXPECT_TRUE(run.Process().Running());
+}
+
+namespace {
+// Keys as the user presses or lets go of them, into whatever has the keyboard focus.
+void SendKeys(const std::vector<std::pair<WORD, bool>>& keys) {
+  std::vector<INPUT> inputs;
+  for (const auto& [vk, up] : keys) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(in);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND FocusOf(HWND wnd) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(wnd, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+} // namespace
+
+// Each key goes to the list while another entry than the playing one is selected (set as
+// a program sets it, which runs nothing): select-and-play then makes that entry current,
+// as the player's caption shows. A held key (Shift, Alt) is a key pressed in the list too:
+// it plays the entry selected before it, and the key pressed with it the one selected
+// after. The entries are files that start no saver, so that no preview window takes the
+// keyboard while the keys are pressed.
+TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo) {
+  PlayerRun run("player-list-keys");
+  std::vector<std::string> savers;
+  for (int i = 0; i < 6; ++i) {
+    savers.push_back(run.File("Key" + std::to_string(i) + ".scr"));
+    WriteLinesTo(savers.back(), {"no program"});
+  }
+  Prepare(run, 0, savers);
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return WindowText(run.Player()) == "Key0"; }, 10000));
+  HWND list = run.SaverList();
+  struct Case {
+    const char* What;
+    WORD Held; // 0: none
+    WORD Key;
+    bool MovesFocus; // Tab still goes on to the next control
+  };
+  const Case cases[] = {
+      {"Tab", 0, VK_TAB, true},
+      {"Shift+Tab", VK_SHIFT, VK_TAB, true},
+      {"Alt+Q", VK_MENU, 'Q', false},
+  };
+  int playing = 0;
+  // Selects the next entry without a word to the window, presses or lets go of keys and
+  // waits for the next entry to play.
+  auto nextPlaysAfter = [&](const std::vector<std::pair<WORD, bool>>& keys) {
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(playing + 1), 0);
+    PumpMessages(300);
+    EXPECT_EQ(WindowText(run.Player()), "Key" + std::to_string(playing)) << "setting the selection plays nothing";
+    SendKeys(keys);
+    const bool played = WaitUntil([&] { return WindowText(run.Player()) == "Key" + std::to_string(playing + 1); }, 3000);
+    if (played) ++playing;
+    return played;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    SetForegroundWindow(run.Playlist());
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run.Playlist(); }, 3000));
+    // A click on the playing entry gives the list the focus and starts nothing.
+    ClickEntry(list, playing);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) == list && GetForegroundWindow() == run.Playlist(); },
+                          3000));
+    if (c.Held) {
+      const bool heldPlays = nextPlaysAfter({{c.Held, false}});
+      if (!heldPlays) SendKeys({{c.Held, true}});
+      ASSERT_TRUE(heldPlays) << "the held key alone; " << WindowText(run.Player());
+    }
+    EXPECT_TRUE(nextPlaysAfter({{c.Key, false}, {c.Key, true}})) << WindowText(run.Player());
+    if (c.Held) SendKeys({{c.Held, true}});
+    if (c.MovesFocus) {
+      EXPECT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) != list; }, 3000));
+    }
+    EXPECT_EQ(run.Entries().size(), savers.size());
+  }
+}
+
+namespace {
+// Waits for the player's open or save dialog, goes to a folder and chooses a file there,
+// as the user does by typing: the folder first, then the name.
+bool ChooseInFolder(PlayerRun& run, const std::string& folder, const std::string& name) {
+  const FileDialog d = WaitForFileDialog(run);
+  if (!d.Edit || !d.GoTo(folder)) return false;
+  d.Enter(name);
+  return d.Closes();
+}
+} // namespace
+
+// A relative entry resolves against the process's current folder, which follows the file
+// dialogs: after File... it is the chosen playlist's folder, after Save... the folder
+// saved into.
+TEST_F(PlayerPlaylist, TheCurrentFolderFollowsTheFileDialogsAndRelativeEntriesResolveFromThere) {
+  PlayerRun run("player-dialog-folder");
+  const std::string a = Saver(run, "Start.scr");
+  Prepare(run, 0, {a});
+  const std::string lists = run.File("lists"), saved = run.File("saved");
+  CreateDirectoryA(lists.c_str(), nullptr);
+  CreateDirectoryA(saved.c_str(), nullptr);
+  CopyFileA(ProgramPath("TestSaver.scr").c_str(), (lists + "\\Rel.scr").c_str(), FALSE);
+  WriteLinesTo(lists + "\\relative.spls", {"Rel.scr"});
+  ASSERT_TRUE(run.Start());
+  ASSERT_TRUE(run.WaitForSelection());
+  ASSERT_TRUE(WaitUntil([&] { return Runs() == 1; }, 10000));
+
+  const auto files = ButtonsCalled(run, "File...");
+  ASSERT_EQ(files.size(), 1u);
+  PostMessageA(files[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFolder(run, lists, "relative.spls"));
+  ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 2; }, 5000))
+      << "Rel.scr is not found from the current folder after File...";
+  EXPECT_EQ(run.Entries(), (std::vector<std::string>{a, "Rel.scr"}));
+
+  const auto saves = ButtonsCalled(run, "Save...");
+  ASSERT_EQ(saves.size(), 2u);
+  PostMessageA(saves[0], BM_CLICK, 0, 0);
+  ASSERT_TRUE(ChooseInFolder(run, saved, "list.spls"));
+  ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA((saved + "\\list.spls").c_str()) != INVALID_FILE_ATTRIBUTES; }, 5000));
+  // Selected now, Rel.scr is looked up in the folder saved into, where it is missing.
+  ClickEntry(run.SaverList(), 1);
+  EXPECT_TRUE(WaitUntil([&] { return run.Entries().size() == 1; }, 3000))
+      << "Rel.scr is still found after Save... into another folder";
+  PumpMessages(2500);
+  EXPECT_EQ(Runs(), 1);
 }
