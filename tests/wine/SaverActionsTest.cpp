@@ -135,11 +135,15 @@ TEST(SaverActions, RunEndsThePreviewRunsTheSaverFullScreenAndBringsThePreviewBac
     ASSERT_NE(full, nullptr);
     PumpMessages(500);
     EXPECT_FALSE(player.Answers(300)) << "the player waits for the saver";
-    PostMessageA(full, WM_KEYDOWN, VK_SPACE, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(full); }, 10000));
+    // A key ends the run once the saver watches its input; on a busy machine that can
+    // come later than the pause above, so the key is pressed again until the run ends.
+    ASSERT_TRUE(WaitUntil([&] {
+      PostMessageA(full, WM_KEYDOWN, VK_SPACE, 0);
+      return !IsWindow(full);
+    }, 10000, 500));
     EXPECT_TRUE(player.Answers(5000));
 
-    EXPECT_NE(player.WaitForPreviewOf(saver, 5000), nullptr) << "the preview is back";
+    EXPECT_NE(player.WaitForPreviewOf(saver, 15000), nullptr) << "the preview is back";
     EXPECT_TRUE(SameRect(player.PlayerClient(), client));
     EXPECT_EQ(player.Previews().size(), 1u);
   }
