@@ -661,11 +661,13 @@ void SendKeys(const std::vector<std::pair<WORD, bool>>& keys) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-HWND FocusOf(HWND wnd) {
+GUITHREADINFO ThreadInfoOf(HWND wnd) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(wnd, nullptr), &info) ? info.hwndFocus : nullptr;
+  GetGUIThreadInfo(GetWindowThreadProcessId(wnd, nullptr), &info);
+  return info;
 }
+HWND FocusOf(HWND wnd) { return ThreadInfoOf(wnd).hwndFocus; }
 } // namespace
 
 // Each key goes to the list while another entry than the playing one is selected (set as
@@ -713,10 +715,19 @@ TEST_F(PlayerPlaylist, EveryKeyPressedInTheListRunsSelectAndPlayTabAndAltKeysToo
     SCOPED_TRACE(c.What);
     SetForegroundWindow(run.Playlist());
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == run.Playlist(); }, 3000));
-    // A click on the playing entry gives the list the focus and starts nothing.
+    // A click on the playing entry gives the list the focus and starts nothing. The
+    // selection is taken away first, so that the click's own selection shows that the
+    // press was handled (the list may have had the focus before), and the released
+    // capture that the release was: no part of the click may come after the keys.
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     ClickEntry(list, playing);
-    ASSERT_TRUE(WaitUntil([&] { return FocusOf(run.Playlist()) == list && GetForegroundWindow() == run.Playlist(); },
-                          3000));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          const GUITHREADINFO info = ThreadInfoOf(run.Playlist());
+          return info.hwndFocus == list && info.hwndCapture != list && GetForegroundWindow() == run.Playlist() &&
+                 SendMessageA(list, LB_GETCURSEL, 0, 0) == playing;
+        },
+        3000));
     if (c.Held) {
       const bool heldPlays = nextPlaysAfter({{c.Held, false}});
       if (!heldPlays) SendKeys({{c.Held, true}});
