@@ -58,8 +58,8 @@ PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
     return TAfter::PassOn;
   }));
   MessageMethod(winui::OnMessage(WM_SHOWWINDOW, [this](winui::TMessage& m) {
-    OnShowOrHide(m.WParam != FALSE);
-    return TAfter::PassOn;
+    OnShowWindowMessage(m);
+    return TAfter::Handled;
   }));
 
   if (FPopups.Active()) {
@@ -145,8 +145,20 @@ void PlayerWindow::OnSizeChanged(UINT kind, SIZE client) {
   if (!first && changed) OnResize();
 }
 
-void PlayerWindow::OnShowOrHide(bool shown) {
-  if (!shown) OnHideWindow();
+// The system hides and shows the window with its owner, the application window, as that
+// is minimised and restored (a status in lParam); its default handling does it with a
+// hide or show of its own nested inside. Neither is a hide of the window: the preview
+// goes on. Only a hide of the window itself (lParam 0, outside such a message) stops it.
+void PlayerWindow::OnShowWindowMessage(winui::TMessage& m) {
+  if (m.LParam != 0) {
+    const bool outer = !FFollowingOwner;
+    FFollowingOwner = true;
+    Inherited(m);
+    if (outer) FFollowingOwner = false;
+    return;
+  }
+  if (m.WParam == FALSE && !FFollowingOwner) OnHideWindow();
+  Inherited(m);
 }
 
 void PlayerWindow::FollowPanel() {

@@ -35,7 +35,7 @@ private:
   void OnResize();
   void OnStartTick();
   void OnSizeChanged(UINT kind, SIZE client);
-  void OnShowOrHide(bool shown);
+  void OnShowWindowMessage(winui::TMessage& m);
   winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
   winui::TAfter OnFilesDropped(winui::DropHandle& drop);
   void FollowPanel();
@@ -43,6 +43,7 @@ private:
   PreviewPopups FPopups;
   winui::TTimer FAdoptTimer;
   int FClientWidth = -1, FClientHeight = -1;
+  bool FFollowingOwner = false; // inside the system's hide or show along with the owner
 };
 
 // The enumeration callback that stops a hosted saver: the quit message to one window.

@@ -83,3 +83,45 @@ TEST(PlayerSaverChange, AChangeOfSaverLeavesExactlyOneSaverProcess) {
   EXPECT_TRUE(WaitUntil([&] { return savers() == 1; }, 3000));
   EXPECT_EQ(ProcessesNamed("Calderra.scr").size(), 0u);
 }
+
+namespace {
+// Whether the saver keeps drawing inside the player window: its picture is no longer
+// the green panel and changes from one look to the next.
+bool SaverDrawsInside(HWND player) {
+  return WaitUntil([&] {
+    const Capture before = CaptureScreen(ClientScreenRect(player));
+    PumpMessages(300);
+    const Capture after = CaptureScreen(ClientScreenRect(player));
+    return NotGreenShare(after) > 0.3 && before.Pixels != after.Pixels;
+  }, 10000, 100);
+}
+} // namespace
+
+// Minimising the application window (its taskbar button, Win+D) makes the system hide
+// the windows it owns with WM_SHOWWINDOW(FALSE, SW_PARENTCLOSING) and its restoring show
+// them again with SW_PARENTOPENING; Wine does not do it for a minimised owner, so the
+// two messages are sent here as the system sends them. The preview goes on through
+// both; a hide of the player window itself still stops it.
+TEST(PlayerMinimise, TheOwnersMinimiseAndRestoreLeaveThePreviewRunningAndARealHideStopsIt) {
+  PlayerRun run("player-minimise");
+  const std::string saver = run.File("Brenlow.scr");
+  ASSERT_TRUE(CopyFileA(ProgramPath("Brenlow.scr").c_str(), saver.c_str(), FALSE));
+  ASSERT_TRUE(run.Start("\"" + saver + "\""));
+  ASSERT_TRUE(WaitUntil([&] { return ProcessesNamed("Brenlow.scr").size() == 1; }, 10000));
+  const DWORD hosted = ProcessesNamed("Brenlow.scr").front();
+  ASSERT_TRUE(SaverDrawsInside(run.Player())) << "the preview never drew";
+
+  SendMessageA(run.Player(), WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+  EXPECT_FALSE(IsWindowVisible(run.Player())) << "the system's handling hides the window with its owner";
+  PumpMessages(1000);
+  SendMessageA(run.Player(), WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(run.Player()) != FALSE; }, 5000));
+  // Longer than a preview start after a resize or a selection would take.
+  PumpMessages(3000);
+  EXPECT_EQ(ProcessesNamed("Brenlow.scr"), std::vector<DWORD>{hosted}) << "the preview was stopped or restarted";
+  EXPECT_TRUE(SaverDrawsInside(run.Player())) << "the player window no longer shows the saver drawing";
+
+  ShowWindow(run.Player(), SW_HIDE);
+  EXPECT_TRUE(WaitUntil([&] { return ProcessesNamed("Brenlow.scr").empty(); }, 10000))
+      << "hiding the player window leaves its saver running";
+}
