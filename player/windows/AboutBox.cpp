@@ -94,6 +94,12 @@ AboutBox::AboutBox() : TDialogForm("TfrmConfig") {
   OkButton.OnClick = [this] { Close(); };
 }
 
+// Freed at the program's end with the other forms: from the start of its destruction
+// nothing reaches it through its reference.
+AboutBox::~AboutBox() {
+  if (aboutBox == this) aboutBox = nullptr;
+}
+
 void AboutBox::CreateWnd() {
   TDialogForm::CreateWnd();
   if (HandleAllocated()) About.PlaceNameLabels();

@@ -14,6 +14,7 @@ namespace player {
 class AboutBox : public winui::TDialogForm {
 public:
   AboutBox();
+  ~AboutBox() override;
 
   winui::TPageControl Pages{*this};
   winui::TTabSheet LinksPage{Pages};

@@ -107,6 +107,13 @@ ControlBar::ControlBar() : TDialogForm("TfrmKRBOptions") {
   AboutButton.OnClick = [this] { OnAboutClick(); };
 }
 
+// The forms are freed at the program's end, the last made first, while the windows of
+// the others go on receiving messages (an activation, a change of place): from the start
+// of its destruction no handler reaches this form through its reference.
+ControlBar::~ControlBar() {
+  if (controlBar == this) controlBar = nullptr;
+}
+
 void ControlBar::OnCreateBar() {
   DragAcceptFiles(Handle(), TRUE);
   DesktopMode = false;

@@ -21,6 +21,7 @@ namespace player {
 class ControlBar : public winui::TDialogForm {
 public:
   ControlBar();
+  ~ControlBar() override;
 
   // Shared state.
   std::string SaverFile;   // full path of the current saver; empty until one is chosen

@@ -74,6 +74,13 @@ PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
   }
 }
 
+// The forms are freed at the program's end, the last made first, while the windows of
+// the others go on receiving messages (an activation, a change of place): from the start
+// of its destruction no handler reaches this form through its reference.
+PlayerWindow::~PlayerWindow() {
+  if (playerWindow == this) playerWindow = nullptr;
+}
+
 void PlayerWindow::CreateParams(winui::TCreateParams& p) {
   TForm::CreateParams(p);
   if (!controlBar->DesktopMode) return;

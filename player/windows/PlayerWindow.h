@@ -13,6 +13,7 @@ namespace player {
 class PlayerWindow : public winui::TForm {
 public:
   PlayerWindow();
+  ~PlayerWindow() override;
 
   winui::TPanel SaverPanel{*this};
   winui::TTimer StartTimer;

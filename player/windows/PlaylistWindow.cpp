@@ -119,6 +119,13 @@ PlaylistWindow::PlaylistWindow() : TDialogForm("TForm1") {
   OpenDialog.DefaultExt = kOpenDefaultExtension;
 }
 
+// The forms are freed at the program's end, the last made first, while the windows of
+// the others go on receiving messages (an activation, a change of place): from the start
+// of its destruction no handler reaches this form through its reference.
+PlaylistWindow::~PlaylistWindow() {
+  if (playlistWindow == this) playlistWindow = nullptr;
+}
+
 void PlaylistWindow::PlaceControls() {
   struct Place {
     winui::TControl* Control;

@@ -22,6 +22,7 @@ namespace player {
 class PlaylistWindow : public winui::TDialogForm {
 public:
   PlaylistWindow();
+  ~PlaylistWindow() override;
 
   winui::TListBox SaverList{*this};
   winui::TPanel ButtonPanel{*this};
