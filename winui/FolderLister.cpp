@@ -28,7 +28,9 @@ struct FindHandle {
 
 TFolderListing ListFolder(const std::string& folder, const std::string& masks) {
   TFolderListing listing;
-  SetCurrentDirectoryA(folder.c_str());
+  // A folder that cannot be entered lists nothing: the current folder, still the one
+  // before, is no listing of it.
+  if (!SetCurrentDirectoryA(folder.c_str())) return listing;
   char current[MAX_PATH] = {};
   GetCurrentDirectoryA(MAX_PATH, current);
   listing.Directory = current;

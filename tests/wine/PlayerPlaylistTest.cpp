@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <shlobj.h>
 #include <fstream>
 
@@ -525,7 +526,9 @@ std::string DesktopFolder() {
 
 // Presses "Dir..." and picks a folder in the shell's folder browser through its tree:
 // the folder lies on the desktop, the tree's root, and is chosen by typing its name.
-::testing::AssertionResult ChooseFolderWithDir(PlayerRun& run, const std::string& name) {
+// beforeOk runs once the folder is chosen, right before the browser's OK.
+::testing::AssertionResult ChooseFolderWithDir(PlayerRun& run, const std::string& name,
+                                               const std::function<void()>& beforeOk = {}) {
   const auto dirs = ButtonsCalled(run, "Dir...");
   if (dirs.size() != 1) return ::testing::AssertionFailure() << dirs.size() << " Dir... buttons";
   PostMessageA(dirs[0], BM_CLICK, 0, 0);
@@ -542,6 +545,7 @@ std::string DesktopFolder() {
   SetFocus(nullptr);
   for (char c : name) PostMessageA(tree, WM_CHAR, static_cast<WPARAM>(c), 1);
   PumpMessages(1000);
+  if (beforeOk) beforeOk();
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
   if (!WaitUntil([&] { return !IsWindow(dialog); }, 10000))
     return ::testing::AssertionFailure() << "the folder browser stays open";
@@ -603,6 +607,56 @@ TEST_F(PlayerPlaylist, DirAddsTheFoldersSaversAndPlaylistsButNoSubfolderOrWallpa
   EXPECT_EQ(run.Selected(), 0);
   PumpMessages(2500);
   EXPECT_EQ(Runs(), 1) << "Dir... plays nothing by itself";
+}
+
+// A folder that the lister cannot enter: chosen in the browser, then taken away or
+// replaced by a file of its name before the browser's OK. The folder listed before it
+// (the process's current folder since) holds a saver, which must not come in again.
+TEST_F(PlayerPlaylist, DirOnAFolderThatCannotBeEnteredAddsNothing) {
+  struct Case {
+    const char* What;
+    bool FileInItsPlace;
+  };
+  for (const Case& c : {Case{"the folder is gone", false}, Case{"a file has its name", true}}) {
+    SCOPED_TRACE(c.What);
+    PlayerRun run("player-dir-gone");
+    const std::string a = Saver(run, "Before.scr");
+    Prepare(run, 0, {a});
+    const std::string listed = DesktopFolder() + "\\Qzxdirfirst";
+    const std::string gone = DesktopFolder() + "\\Qzxdirgone";
+    CreateDirectoryA(listed.c_str(), nullptr);
+    CreateDirectoryA(gone.c_str(), nullptr);
+    const std::string own = listed + "\\Own.scr";
+    CopyFileA(ProgramPath("TestSaver.scr").c_str(), own.c_str(), FALSE);
+    CopyFileA(ProgramPath("TestSaver.scr").c_str(), (gone + "\\Inside.scr").c_str(), FALSE);
+    struct Cleanup {
+      std::string Listed, Gone;
+      ~Cleanup() {
+        DeleteFileA((Listed + "\\Own.scr").c_str());
+        RemoveDirectoryA(Listed.c_str());
+        DeleteFileA((Gone + "\\Inside.scr").c_str());
+        RemoveDirectoryA(Gone.c_str());
+        DeleteFileA(Gone.c_str());
+      }
+    } cleanup{listed, gone};
+
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.WaitForSelection());
+    ASSERT_TRUE(ChooseFolderWithDir(run, "Qzxdirfirst"));
+    ASSERT_TRUE(WaitUntil([&] { return run.Entries().size() == 2; }, 5000)) << run.Entries().size();
+    ASSERT_EQ(lstrcmpiA(run.Entries()[1].c_str(), own.c_str()), 0) << run.Entries()[1];
+
+    ASSERT_TRUE(ChooseFolderWithDir(run, "Qzxdirgone", [&] {
+      DeleteFileA((gone + "\\Inside.scr").c_str());
+      ASSERT_TRUE(RemoveDirectoryA(gone.c_str()));
+      if (c.FileInItsPlace) WriteLinesTo(gone, {"not a folder"});
+    }));
+    PumpMessages(1500);
+    EXPECT_EQ(run.Entries().size(), 2u) << "entries were added from another folder";
+    EXPECT_EQ(run.Selected(), 0);
+    EXPECT_TRUE(run.Process().Running());
+    EXPECT_EQ(FindProcessWindow(run.Process().Pid(), "#32770", 0), nullptr) << "a box showed";
+  }
 }
 
 TEST_F(PlayerPlaylist, DirStopsAtAPlaylistThatCannotBeOpenedAndKeepsWhatCameBeforeIt) {
