@@ -34,6 +34,12 @@ std::string ProgramFolder() {
   return folder.substr(0, folder.find_last_of("\\/") + 1);
 }
 
+// The client width, then the client height, as two changes.
+void SetClientWidthThenHeight(winui::TForm& form, int width, int height) {
+  form.SetClientSize(width, form.ClientHeight());
+  form.SetClientSize(form.ClientWidth(), height);
+}
+
 std::vector<std::string> IntervalTexts() {
   std::vector<std::string> texts;
   for (const auto& choice : kIntervalChoices) texts.emplace_back(choice.Text);
@@ -236,14 +242,16 @@ void ControlBar::OnShowRestore() {
   if (FileExists(configFile)) FReadLines = winui::LoadLines(configFile);
   const PlayerSettings s = ReadSettings(FReadLines);
 
+  // Each value is a change of its own, so that each one snaps: the client height with
+  // the client width already set.
   playerWindow->SetLeft(s.PlayerLeft);
   playerWindow->SetTop(s.PlayerTop);
-  playerWindow->SetClientSize(s.PlayerClientWidth, s.PlayerClientHeight);
+  SetClientWidthThenHeight(*playerWindow, s.PlayerClientWidth, s.PlayerClientHeight);
   SetLeft(s.BarLeft);
   SetTop(s.BarTop);
   playlistWindow->SetLeft(s.PlaylistLeft);
   playlistWindow->SetTop(s.PlaylistTop);
-  playlistWindow->SetClientSize(s.PlaylistClientWidth, s.PlaylistClientHeight);
+  SetClientWidthThenHeight(*playlistWindow, s.PlaylistClientWidth, s.PlaylistClientHeight);
 
   IntervalCombo.SetItemIndex(s.IntervalIndex);
   OnIntervalChange();
@@ -271,7 +279,7 @@ void ControlBar::OnShowRestore() {
     const WallpaperHead head = ReadWallpaperHead(FReadLines);
     playerWindow->SetLeft(head.Left);
     playerWindow->SetTop(head.Top);
-    playerWindow->SetClientSize(head.Width, head.Height);
+    SetClientWidthThenHeight(*playerWindow, head.Width, head.Height);
     IntervalCombo.SetItemIndex(head.IntervalIndex);
     OnIntervalChange();
     playerWindow->SetCaption(kDesktopModeCaption);

@@ -275,6 +275,38 @@ TEST_F(PlayerSnap, DraggingTheBarLeavesTheWindowThatTouchesNothing) {
   EXPECT_EQ(Show(ScreenRectOf(player)), Show(playerStart));
 }
 
+// The restore sets the player window's and then the playlist window's client width and
+// client height one after the other, and each change snaps: the height's with the
+// width already restored. Both windows stand 13 pixels short of the screen's right
+// edge with their client width added (any frame from 4 to 22 pixels then brings the
+// right edge within 10 of the screen's), so only the change made after the width snaps
+// them onto that edge.
+TEST_F(PlayerSnap, TheRestoredClientHeightSnapsWithTheRestoredClientWidth) {
+  PlayerRun run("player-snap-restore");
+  constexpr int kPlayerWidth = 500, kPlaylistWidth = 400; // wider than both windows are made
+  const Layout layout{kScreenWidth - kPlayerWidth - 13, 100, kPlayerWidth, 250, 40, 600,
+                      kScreenWidth - kPlaylistWidth - 13, 450, kPlaylistWidth, 150};
+  ASSERT_NO_FATAL_FAILURE(Start(run, layout));
+  struct Restored {
+    const char* What;
+    HWND Wnd;
+    SIZE Client;
+    int Top;
+  };
+  for (const Restored& r : {Restored{"player window", run.Player(), {kPlayerWidth, 250}, 100},
+                            Restored{"playlist window", run.Playlist(), {kPlaylistWidth, 150}, 450}}) {
+    SCOPED_TRACE(r.What);
+    const RECT placed = ScreenRectOf(r.Wnd);
+    const SIZE client = ClientSize(r.Wnd);
+    ASSERT_EQ(client.cx, r.Client.cx);
+    ASSERT_EQ(client.cy, r.Client.cy);
+    ASSERT_GT(WidthOf(placed) - client.cx, 3);
+    ASSERT_LT(WidthOf(placed) - client.cx, 23);
+    EXPECT_EQ(placed.right, kScreenWidth) << Show(placed);
+    EXPECT_EQ(placed.top, r.Top) << Show(placed);
+  }
+}
+
 class PlayerSnapDesktopMode : public ::testing::Test {
 protected:
   void SetUp() override { PlaceSaversInSystemFolder({"Brenlow.scr"}); }

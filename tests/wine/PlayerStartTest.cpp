@@ -46,16 +46,18 @@ TEST_F(PlayerStart, FirstStartWithoutSettingsTakesEveryDefaultAndPlaysTheFirstSy
   EXPECT_EQ(ClientSize(run.Player()).cx, 474);
   EXPECT_EQ(ClientSize(run.Player()).cy, 355);
   // The default places are snapped as they are taken: the bar's top 37 brings its bottom
-  // edge within reach of the player window's top, and the playlist window's left 1 lies
-  // within reach of the screen's left edge.
+  // edge within reach of the player window's top; the playlist window's left 1 lies
+  // within reach of the screen's left edge, and once its client width is set, the change
+  // of its client height finds its right edge within reach of the player window's left
+  // edge and its top within reach of the bar's: it lands on both.
   const RECT bar = WindowRectOf(run.Bar());
   EXPECT_EQ(bar.left, 341);
   EXPECT_EQ(bar.bottom, player.top);
   EXPECT_EQ(ClientSize(run.Bar()).cx, 476);
   EXPECT_EQ(ClientSize(run.Bar()).cy, 44);
   const RECT playlist = WindowRectOf(run.Playlist());
-  EXPECT_EQ(playlist.left, 0);
-  EXPECT_EQ(playlist.top, 37);
+  EXPECT_EQ(playlist.right, player.left);
+  EXPECT_EQ(playlist.top, bar.top);
   EXPECT_EQ(ClientSize(run.Playlist()).cx, 327);
   EXPECT_EQ(ClientSize(run.Playlist()).cy, 431);
   EXPECT_TRUE(IsWindowVisible(run.Playlist()));
