@@ -49,11 +49,6 @@ void TSaverWindow::FrameCreate() {
   CreateWindowNow();
 }
 
-void ReportToDebugger(const std::exception& e) {
-  const std::string text = winui::Application().Title + ": " + e.what() + "\n";
-  OutputDebugStringA(text.c_str());
-}
-
 void TSaverWindow::TakeStartCursorPos() { GetCursorPos(&StartCursorPos); }
 
 void TSaverWindow::WatchOn() {

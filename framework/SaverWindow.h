@@ -47,10 +47,6 @@ private:
   std::unique_ptr<winui::TTimer> FHostWatch;
 };
 
-// A class-library error in a preview: nobody looks at a preview's message box, and it
-// would keep the program alive after its host has gone, so it goes to the debugger output.
-void ReportToDebugger(const std::exception& e);
-
 // RunSaver for a saver window class: ends at once when a preview has no host to live in.
 template <typename T, typename... Args>
 void RunSaverWindow(T*& form, Args&&... args) {

@@ -66,8 +66,9 @@ bool ParseCommandLine() {
 
 int SaverMain(const TSaverProgram& program) {
   if (!ParseCommandLine()) return 1;
-  // An error outside the forms' handlers (a picture of a form that cannot be read) ends
-  // the program with its report.
+  // An error outside the forms' handlers (a picture of a form that cannot be read, a
+  // window that cannot be made) ends the program with its report; a preview's report
+  // goes where its other errors go.
   try {
     switch (SaverMode) {
     case smPassword: ChangeSaverPassword(); break;
@@ -76,10 +77,16 @@ int SaverMain(const TSaverProgram& program) {
     default: program.RunConfig(); break;
     }
   } catch (const std::exception& e) {
-    ReportStartupError(e.what());
+    if (SaverMode == smPreview) ReportToDebugger(e);
+    else ReportStartupError(e.what());
     return 1;
   }
   return 0;
+}
+
+void ReportToDebugger(const std::exception& e) {
+  const std::string text = winui::Application().Title + ": " + e.what() + "\n";
+  OutputDebugStringA(text.c_str());
 }
 
 void SetSaverRunning(bool running) {

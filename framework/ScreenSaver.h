@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace framework {
@@ -33,6 +34,10 @@ int SaverMain(const TSaverProgram& program);
 // Reads the command line into SaverMode and ParentWindow; false when a handle text is
 // no integer (the error has been reported then).
 bool ParseCommandLine();
+
+// A class-library error in a preview: nobody looks at a preview's message box, and it
+// would keep the program alive after its host has gone, so it goes to the debugger output.
+void ReportToDebugger(const std::exception& e);
 
 void SetSaverRunning(bool running);
 void ChangeSaverPassword();

@@ -20,6 +20,7 @@ struct TClassLibTexts {
   const char* JpegUnreadable;
   const char* InvalidBitmap;
   const char* WindowClassError;  // %s: the window class's name
+  const char* WindowCreateError; // %s: the window class's name
   const char* InvalidInteger;    // %s: the text that is no integer
   const char* ErrorCaption;      // the caption of an error report at start-up
 };

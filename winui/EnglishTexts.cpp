@@ -15,6 +15,7 @@ const TClassLibTexts EnglishTexts{
     .JpegUnreadable = "JPEG error: the image cannot be read",
     .InvalidBitmap = "Bitmap image is not valid",
     .WindowClassError = "Cannot create window class %s",
+    .WindowCreateError = "Cannot create window %s",
     .InvalidInteger = "'%s' is not a valid integer value",
     .ErrorCaption = "Error",
 };

@@ -2,6 +2,8 @@
 
 #include "Application.h"
 #include "Button.h"
+#include "ClassLibError.h"
+#include "SystemErrors.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -71,7 +73,11 @@ void TForm::CreateWnd() {
   const std::string className =
       OwnClass(FClassName.c_str(), p.ClassStyle, LoadIconA(GetModuleHandleA(nullptr), "MAINICON"));
   CreateHandle(p.ExStyle, className, p.Caption, p.Style, p.X, p.Y, p.Width, p.Height, p.WndParent);
-  if (!FHandle) return;
+  // No window (an owner that does not exist, say): the class library's error.
+  if (!FHandle) {
+    const DWORD error = GetLastError();
+    throw EClassLibError(WithSystemReason(FormatText(Texts().WindowCreateError, FClassName), error));
+  }
   UpdateBoundsFromWindow();
   CreateControls();
 }
@@ -81,8 +87,11 @@ void TForm::HandleNeeded() {
   // its parent is gone, and without a window the drawing would go onto the screen.
   if (FHandle || FCreatingHandle || FDestroyed) return;
   FCreatingHandle = true;
+  const struct TCreating {
+    bool& Flag;
+    ~TCreating() { Flag = false; }
+  } creating{FCreatingHandle};
   CreateWnd();
-  FCreatingHandle = false;
 }
 
 void TForm::HandleDestroyed() { FDestroyed = true; }

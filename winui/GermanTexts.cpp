@@ -15,6 +15,7 @@ const TClassLibTexts GermanTexts{
     .JpegUnreadable = "JPEG-Fehler: das Bild kann nicht gelesen werden",
     .InvalidBitmap = "Bitmap-Bild ist ungültig",
     .WindowClassError = "Fensterklasse %s kann nicht erzeugt werden",
+    .WindowCreateError = "Fenster %s kann nicht erzeugt werden",
     .InvalidInteger = "'%s' ist kein gültiger Integerwert",
     .ErrorCaption = "Fehler",
 };

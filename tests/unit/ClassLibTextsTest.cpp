@@ -14,8 +14,8 @@ constexpr const char* TClassLibTexts::*kEveryText[] = {
     &TClassLibTexts::FileOpenError,     &TClassLibTexts::FileCreateError,  &TClassLibTexts::FileWriteError,
     &TClassLibTexts::RegGetDataFailed,  &TClassLibTexts::RegSetDataFailed, &TClassLibTexts::InvalidRegType,
     &TClassLibTexts::ResourceNotFound,  &TClassLibTexts::JpegResourceError, &TClassLibTexts::JpegUnreadable,
-    &TClassLibTexts::InvalidBitmap,     &TClassLibTexts::WindowClassError, &TClassLibTexts::InvalidInteger,
-    &TClassLibTexts::ErrorCaption,
+    &TClassLibTexts::InvalidBitmap,     &TClassLibTexts::WindowClassError, &TClassLibTexts::WindowCreateError,
+    &TClassLibTexts::InvalidInteger,    &TClassLibTexts::ErrorCaption,
 };
 // A text added to the table is added here too.
 static_assert(sizeof(TClassLibTexts) == std::size(kEveryText) * sizeof(const char*));

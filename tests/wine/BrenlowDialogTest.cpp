@@ -232,6 +232,17 @@ TEST_F(BrenlowDialog, OpensCentredOnItsTipsPageWithEveryCaption) {
   ExpectNothingWritten();
 }
 
+// The dialog has no owner, so a number that names no window changes nothing.
+TEST_F(BrenlowDialog, AnOwnerNumberThatNamesNoWindowOpensTheDialogAllTheSame) {
+  ASSERT_FALSE(IsWindow(reinterpret_cast<HWND>(static_cast<INT_PTR>(999999))));
+  ASSERT_TRUE(Saver.Start(SaverCommand("Brenlow.scr", "/c 999999")));
+  HWND dlg = FindProcessWindow(Saver.Pid(), "TfrmConfig", 10000);
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(dlg) != FALSE; }, 5000));
+  PostMessageA(dlg, WM_SYSKEYDOWN, VK_F4, 0x20000001); // with Alt held
+  EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(0));
+}
+
 TEST_F(BrenlowDialog, EnterAndEscDoNotPressOkButAltF4Closes) {
   HWND dlg = Open();
   ASSERT_NE(dlg, nullptr);

@@ -12,9 +12,10 @@ endfunction()
 add_stand_in(StandInPassword PASSWORD .CPL ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/StandInPassword.cpp)
 add_stand_in(StandInPasswordNoEntry PASSWORD .CPL ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/StandInPasswordNoEntry.cpp)
 add_stand_in(StandInMpr MPR .DLL ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/StandInMpr.cpp)
+add_stand_in(StandInMprNoEntry MPR .DLL ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/StandInMprNoEntry.cpp)
 
 add_wine_test(FrameworkTests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/FrameworkTest.cpp
-  PROGRAMS TestSaver StandInPassword StandInPasswordNoEntry StandInMpr)
+  PROGRAMS TestSaver StandInPassword StandInPasswordNoEntry StandInMpr StandInMprNoEntry)
 add_test_program(SaverRunningFlag SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/SaverRunningFlag.cpp)
 add_dependencies(FrameworkTests SaverRunningFlag)
 add_test_program(ScreenShot SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/ScreenShot.cpp LIBS winetest shell32)

@@ -237,6 +237,7 @@ public:
   }
   void TearDown() override {
     SaverFrame::TearDown();
+    DeleteFileA(BesideTheSaver("MPR.DLL").c_str());
     DeleteFileA((FSystem + "\\PASSWORD.CPL").c_str());
     CopyFileA((FSystem + "\\mpr.dll.orig").c_str(), (FSystem + "\\mpr.dll").c_str(), FALSE);
     RegDeleteTree(kAppDefaults);
@@ -247,6 +248,12 @@ public:
                           (FSystem + "\\PASSWORD.CPL").c_str(), FALSE));
   }
   DWORD Recorded(const char* name) { return RegReadDword(kPasswordKey, name).value_or(0); }
+  // A file in the test saver's own folder, where a program looks first for a library
+  // named without its folder.
+  static std::string BesideTheSaver(const std::string& file) {
+    const std::string saver = ProgramPath("TestSaver.scr");
+    return saver.substr(0, saver.find_last_of('\\') + 1) + file;
+  }
   std::string FSystem;
 };
 
@@ -342,10 +349,42 @@ TEST_F(PasswordPath, PasswordChangePassesProviderOwnerAndTwoZeros) {
   }
 }
 
-TEST_F(PasswordPath, PasswordChangeWithoutTheLibraryDoesNothing) {
-  RegDeleteValueOf(std::string(kAppDefaults) + "\\DllOverrides", "mpr");
-  CopyFileA((FSystem + "\\mpr.dll.orig").c_str(), (FSystem + "\\mpr.dll").c_str(), FALSE);
-  ASSERT_TRUE(Saver.Start(SaverCommand("TestSaver.scr", "/a 5678")));
-  EXPECT_EQ(Saver.Wait(10000), std::optional<DWORD>(0));
-  EXPECT_FALSE(RegValueExists(kPasswordKey, "ChangeProvider"));
+// Where the change library or its entry is missing, nothing happens and the program
+// ends: nothing else of the library is called in the entry's stead, and no library of
+// that name is looked for anywhere but in the system folder.
+TEST_F(PasswordPath, PasswordChangeWithoutTheLibraryOrItsEntryDoesNothing) {
+  const std::string besideTheSaver = BesideTheSaver("MPR.DLL");
+  struct Row {
+    const char* what;
+    std::function<void()> arrange;
+    DWORD systemLibraryLoaded; // and released again by the program
+  };
+  const Row rows[] = {
+      {"a library without the entry",
+       [&] {
+         ASSERT_TRUE(CopyFileA(ProgramPath("standins-StandInMprNoEntry\\MPR.DLL").c_str(),
+                               (FSystem + "\\MPR.DLL").c_str(), FALSE));
+       },
+       1},
+      {"no library in the system folder, one with the entry beside the saver",
+       [&] {
+         ASSERT_TRUE(DeleteFileA((FSystem + "\\MPR.DLL").c_str()));
+         ASSERT_TRUE(CopyFileA(ProgramPath("standins-StandInMpr\\MPR.DLL").c_str(), besideTheSaver.c_str(), FALSE));
+       },
+       0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    RegDeleteTree(kPasswordKey);
+    r.arrange();
+    TestProcess change;
+    ASSERT_TRUE(change.Start(SaverCommand("TestSaver.scr", "/a 5678")));
+    EXPECT_EQ(change.Wait(10000), std::optional<DWORD>(0));
+    DeleteFileA(besideTheSaver.c_str());
+    EXPECT_FALSE(RegValueExists(kPasswordKey, "ChangeProvider")) << "a password change was called";
+    EXPECT_FALSE(RegValueExists(kPasswordKey, "UnexpectedCall"))
+        << RegReadString(kPasswordKey, "UnexpectedCall").value_or(std::make_pair(std::string(), DWORD{0})).first;
+    EXPECT_EQ(Recorded("MprLoaded"), r.systemLibraryLoaded);
+    EXPECT_EQ(Recorded("MprFreed"), r.systemLibraryLoaded);
+  }
 }

@@ -35,17 +35,21 @@ struct TPhotoBuild {
   std::string Random;
   std::string Cancel;
   TRegistryErrors Errors;
+  std::string NoDialogWindow; // the dialog's window cannot be made (its class's name in it)
+  std::string ErrorCaption;   // of a report at start-up
 };
 
 inline const TPhotoBuild Sunmere{"Sunmere", "Sunmere.scr", "Software\\Orvanto\\Sunmere Screensaver",
                                  "Sunmere! Screensaver", "Überblenden", "Zufall (alle Effekte)", "Abbrechen",
                                  {"Fehler beim Holen der Daten für 'Effect'", "Ungültiger Datentyp für 'Effect'",
                                   "Fehler beim Setzen der Daten für 'Effect'",
-                                  "Fehler beim Setzen der Daten für 'ActiveTabSheet'"}};
+                                  "Fehler beim Setzen der Daten für 'ActiveTabSheet'"},
+                                 "Fenster TConfig kann nicht erzeugt werden", "Fehler"};
 inline const TPhotoBuild Calderra{"Calderra", "Calderra.scr", "Software\\Orvanto\\Orvanto - Calderra",
                                   "Orvanto - Calderra", "Fade", "Random", "Cancel",
                                   {"Failed to get data for 'Effect'", "Invalid data type for 'Effect'",
-                                   "Failed to set data for 'Effect'", "Failed to set data for 'ActiveTabSheet'"}};
+                                   "Failed to set data for 'Effect'", "Failed to set data for 'ActiveTabSheet'"},
+                                  "Cannot create window TConfig", "Error"};
 
 class TPhotoDialog {
 public:

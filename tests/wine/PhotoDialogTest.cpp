@@ -23,6 +23,15 @@ void SetKeyAccess(const std::string& key, bool allowed) {
   RegCloseKey(k);
 }
 
+// The system's own text for an error, as UTF-8 without its line end.
+std::string SystemText(DWORD error) {
+  wchar_t text[512]{};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 512, nullptr);
+  std::string s = winui::Narrow(text);
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
 class PhotoDialog : public ::testing::TestWithParam<TPhotoBuild> {
 protected:
   void SetUp() override {
@@ -201,6 +210,21 @@ TEST_P(PhotoDialog, OwnerWindowIsDisabledWhileOpenAndComesBackAfterOkOrCancel) {
     EXPECT_TRUE(IsWindowEnabled(owner.Handle())) << button;
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == owner.Handle(); }, 3000)) << button;
   }
+}
+
+// The dialog's window cannot be made with an owner that does not exist: a class-library
+// error at start-up, which ends the program with its report instead of leaving it
+// waiting with nothing on the screen.
+TEST_P(PhotoDialog, AnOwnerNumberThatNamesNoWindowEndsTheProgramWithTheReason) {
+  ASSERT_FALSE(IsWindow(reinterpret_cast<HWND>(static_cast<INT_PTR>(999999))));
+  ASSERT_TRUE(Dialog.Start(Build(), "/c 999999"));
+  HWND box = Dialog.WaitForMessageBox();
+  ASSERT_NE(box, nullptr) << "nothing on the screen";
+  EXPECT_EQ(MessageBoxText(box), Build().NoDialogWindow + ". " + SystemText(ERROR_INVALID_WINDOW_HANDLE));
+  EXPECT_EQ(TextOf(box), Build().ErrorCaption);
+  for (HWND w : ProcessWindows(Dialog.Process.Pid())) EXPECT_NE(WindowClass(w), "TConfig");
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(Dialog.Process.Wait(5000), std::optional<DWORD>(1)) << "ended after the one report";
 }
 
 TEST_P(PhotoDialog, WithoutOwnerNoWindowIsDisabledAndTheTaskbarButtonStays) {
