@@ -158,6 +158,7 @@ cd /mnt/out
 /bin/bash /mnt/job/job.sh > /mnt/out/guest.log 2>&1 < /dev/null
 echo $? > /mnt/out/exit-code
 echo "guest32: job done at $(cut -d' ' -f1 /proc/uptime)s, exit code $(cat /mnt/out/exit-code)" > /dev/console
+cd /; kill -9 -1 2>/dev/null; sleep 0.5
 sync; umount /mnt/out; mount -o remount,ro / 2>/dev/null; sync
 echo o > /proc/sysrq-trigger
 sleep 10
