@@ -56,7 +56,8 @@ bool ParseCommandLine() {
   const TSaverCommand cmd = ParseSaverParams(SplitParams(GetCommandLineA()),
                                              [] { return Handle32(GetForegroundWindow()); });
   if (cmd.NoInteger) {
-    ReportStartupError(winui::FormatText(winui::Texts().InvalidInteger, *cmd.NoInteger));
+    // The command line comes in the ANSI code page.
+    ReportStartupError(winui::FormatText(winui::Texts().InvalidInteger, winui::AnsiToUtf8(*cmd.NoInteger)));
     return false;
   }
   SaverMode = cmd.Mode;
@@ -86,7 +87,7 @@ int SaverMain(const TSaverProgram& program) {
 
 void ReportToDebugger(const std::exception& e) {
   const std::string text = winui::Application().Title + ": " + e.what() + "\n";
-  OutputDebugStringA(text.c_str());
+  OutputDebugStringA(winui::Utf8ToAnsi(text).c_str());
 }
 
 void SetSaverRunning(bool running) {
