@@ -158,10 +158,10 @@ void PlayerWindow::OnSizeChanged(UINT kind, SIZE client) {
 // goes on. Only a hide of the window itself (lParam 0, outside such a message) stops it.
 void PlayerWindow::OnShowWindowMessage(winui::TMessage& m) {
   if (m.LParam != 0) {
-    const bool outer = !FFollowingOwner;
+    const bool following = FFollowingOwner;
     FFollowingOwner = true;
     Inherited(m);
-    if (outer) FFollowingOwner = false;
+    FFollowingOwner = following;
     return;
   }
   if (m.WParam == FALSE && !FFollowingOwner) OnHideWindow();
