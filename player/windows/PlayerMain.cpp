@@ -9,6 +9,8 @@
 #include "PlaylistWindow.h"
 #include "ProcessTermination.h"
 
+#include <exception>
+
 namespace player {
 
 int PlayerMain() {
@@ -21,12 +23,18 @@ int PlayerMain() {
   app.Title = kApplicationTitle;
   app.Initialize();
   app.ShowMainForm = false;
-  app.CreateForm(controlBar);
-  // The player window's creation reads the mode; it is final before that window exists.
-  if (IsDesktopModeArgument(argument)) controlBar->DesktopMode = true;
-  app.CreateForm(playerWindow);
-  app.CreateForm(aboutBox);
-  app.CreateForm(playlistWindow);
+  // A form whose window cannot be made ends the start-up with the class library's report.
+  try {
+    app.CreateForm(controlBar);
+    // The player window's creation reads the mode; it is final before that window exists.
+    if (IsDesktopModeArgument(argument)) controlBar->DesktopMode = true;
+    app.CreateForm(playerWindow);
+    app.CreateForm(aboutBox);
+    app.CreateForm(playlistWindow);
+  } catch (const std::exception& e) {
+    app.ShowException(e);
+    return 1;
+  }
   controlBar->Show();
   app.Run();
   return 0;
