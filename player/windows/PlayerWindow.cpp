@@ -19,9 +19,14 @@ constexpr int kDesignClientWidth = 412;
 constexpr int kDesignClientHeight = 257;
 constexpr UINT kFirstStartDelayMs = 2000;
 constexpr UINT kResizeRestartMs = 500;
-constexpr UINT kAdoptPollMs = 50;
 constexpr COLORREF kPanelGreen = RGB(0, 128, 0);
 constexpr DWORD kPreviewCreationFlags = CREATE_NEW_PROCESS_GROUP | NORMAL_PRIORITY_CLASS;
+
+// The hosting layer's window-creation event brings no context: it goes to the
+// program's one player window.
+void CALLBACK OnForeignWindowMade(HWINEVENTHOOK, DWORD, HWND wnd, LONG object, LONG, DWORD, DWORD) {
+  if (object == OBJID_WINDOW && playerWindow) playerWindow->ForeignWindowMade(wnd);
+}
 } // namespace
 
 BOOL CALLBACK QuitChildProc(HWND wnd, LPARAM) {
@@ -29,7 +34,7 @@ BOOL CALLBACK QuitChildProc(HWND wnd, LPARAM) {
   return TRUE;
 }
 
-PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
+PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive"), FPopups(OnForeignWindowMade) {
   using winui::TAfter;
   SetCaption("Orvanto's Mirandel");
   BorderStyle = winui::bsSizeable;
@@ -62,16 +67,10 @@ PlayerWindow::PlayerWindow() : TForm("TfrmKRBActive") {
     return TAfter::Handled;
   }));
 
-  if (FPopups.Active()) {
-    FAdoptTimer.SetInterval(kAdoptPollMs);
-    FAdoptTimer.SetOnTimer([this] {
-      if (!HandleAllocated() || !SaverPanel.HandleAllocated()) return;
-      FPopups.Adopt(Handle(), SaverPanel.Handle());
-      FPopups.Follow(Handle(), SaverPanel.Handle());
-    });
-  } else {
-    FAdoptTimer.SetEnabled(false);
-  }
+  // Where the saver's window must be taken from below the panel, it is taken as it is made.
+  SaverPanel.OnChildMade = [this](HWND child) {
+    if (HandleAllocated()) FPopups.Adopt(Handle(), SaverPanel.Handle(), child);
+  };
 }
 
 // The forms are freed at the program's end, the last made first, while the windows of
@@ -145,6 +144,7 @@ void PlayerWindow::OnSizeChanged(UINT kind, SIZE client) {
   const int width = client.cx, height = client.cy;
   if (kind == SIZE_MINIMIZED) return;
   SaverPanel.SetBounds(0, 0, width, height);
+  FollowPanel();
   const bool first = FClientWidth < 0;
   const bool changed = width != FClientWidth || height != FClientHeight;
   FClientWidth = width;
@@ -166,6 +166,18 @@ void PlayerWindow::OnShowWindowMessage(winui::TMessage& m) {
   }
   if (m.WParam == FALSE && !FFollowingOwner) OnHideWindow();
   Inherited(m);
+}
+
+void PlayerWindow::ForeignWindowMade(HWND wnd) {
+  if (!FPopups.Active() || !HandleAllocated() || !SaverPanel.HandleAllocated()) return;
+  FPopups.WindowMade(wnd, Handle(), SaverPanel.Handle());
+  FPopupChecks.Start();
+}
+
+void PlayerWindow::CheckPopups() {
+  if (!HandleAllocated() || !SaverPanel.HandleAllocated()) return;
+  FPopups.Adopt(Handle(), SaverPanel.Handle());
+  FPopups.Follow(Handle(), SaverPanel.Handle());
 }
 
 void PlayerWindow::FollowPanel() {

@@ -3,8 +3,9 @@
 // saver runs as a preview of its own process. A one-shot timer starts the preview;
 // every size change restarts it 500 ms after the last one.
 #include "DropHandle.h"
+#include "FollowUpChecks.h"
 #include "Form.h"
-#include "Panel.h"
+#include "PreviewPanel.h"
 #include "PreviewPopups.h"
 #include "Timer.h"
 
@@ -15,7 +16,7 @@ public:
   PlayerWindow();
   ~PlayerWindow() override;
 
-  winui::TPanel SaverPanel{*this};
+  PreviewPanel SaverPanel{*this};
   winui::TTimer StartTimer;
 
   // Posts the quit message to every window of the hosted saver (fire and forget).
@@ -24,6 +25,8 @@ public:
   void SetClientSize(int width, int height) { TForm::SetClientSize(width, height); }
   bool Maximized();
   void Maximize();
+  // Another process made a window (the hosting layer's window-creation event).
+  void ForeignWindowMade(HWND wnd);
 
 protected:
   void CreateParams(winui::TCreateParams& p) override;
@@ -40,9 +43,10 @@ private:
   winui::TAfter OnPlaceChanging(WINDOWPOS& pos); // snapping
   winui::TAfter OnFilesDropped(winui::DropHandle& drop);
   void FollowPanel();
+  void CheckPopups();
 
   PreviewPopups FPopups;
-  winui::TTimer FAdoptTimer;
+  FollowUpChecks FPopupChecks{[this] { CheckPopups(); }};
   int FClientWidth = -1, FClientHeight = -1;
   bool FFollowingOwner = false; // inside the system's hide or show along with the owner
 };

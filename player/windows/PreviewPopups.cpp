@@ -32,9 +32,16 @@ BOOL CALLBACK CollectForeignChild(HWND wnd, LPARAM param) {
   return TRUE;
 }
 
-// Calls across processes never wait for the saver's thread.
+// Calls across processes never wait for the saver's thread, unless it waits for this one.
 constexpr UINT kForeignPos = SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
+constexpr UINT kWaitingMakerPos = SWP_NOACTIVATE;
 } // namespace
+
+PreviewPopups::PreviewPopups(WINEVENTPROC onWindowMade) {
+  if (Active())
+    FCreations.reset(SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_CREATE, nullptr, onWindowMade, 0, 0,
+                                     WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS));
+}
 
 std::vector<HWND> PreviewPopups::Windows() {
   FWindows.erase(std::remove_if(FWindows.begin(), FWindows.end(), [](HWND w) { return !IsWindow(w); }),
@@ -42,7 +49,7 @@ std::vector<HWND> PreviewPopups::Windows() {
   return FWindows;
 }
 
-void PreviewPopups::Adopt(HWND owner, HWND panel) {
+void PreviewPopups::Adopt(HWND owner, HWND panel, HWND waiting) {
   if (!Active() || !panel) return;
   std::pair<HWND, std::vector<HWND>> found{panel, {}};
   EnumChildWindows(panel, CollectForeignChild, reinterpret_cast<LPARAM>(&found));
@@ -51,6 +58,7 @@ void PreviewPopups::Adopt(HWND owner, HWND panel) {
   // window tree's place in the stacking order by Place.
   const bool ownable = GetAncestor(owner, GA_ROOT) == owner;
   for (HWND child : found.second) {
+    const UINT how = child == waiting ? kWaitingMakerPos : kForeignPos;
     const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
     SetParent(child, nullptr);
     SetWindowLongPtrA(child, GWL_STYLE,
@@ -60,19 +68,30 @@ void PreviewPopups::Adopt(HWND owner, HWND panel) {
     } else {
       const LONG_PTR exStyle = GetWindowLongPtrA(child, GWL_EXSTYLE);
       SetWindowLongPtrA(child, GWL_EXSTYLE, exStyle | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
-      SetWindowPos(child, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | kForeignPos);
+      SetWindowPos(child, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | how);
     }
     FWindows.push_back(child);
-    Place(child, owner, panel);
+    Place(child, owner, panel, how);
   }
+}
+
+// Under Wine 8 the event comes after the window's WM_CREATE and before its maker sizes
+// and shows it and sends the creation notice to the parent. Taken now, a child that
+// sends the notice would go on, show and draw while its pop-up is still on its way;
+// taken at the notice, it is ready before its maker goes on.
+void PreviewPopups::WindowMade(HWND wnd, HWND owner, HWND panel) {
+  if (!Active() || !panel || !IsWindow(wnd) || GetParent(wnd) != panel) return;
+  if ((GetWindowLongA(wnd, GWL_STYLE) & WS_CHILD) && !(GetWindowLongA(wnd, GWL_EXSTYLE) & WS_EX_NOPARENTNOTIFY))
+    return;
+  Adopt(owner, panel);
 }
 
 void PreviewPopups::Follow(HWND owner, HWND panel) {
   if (!Active()) return;
-  for (HWND popup : Windows()) Place(popup, owner, panel);
+  for (HWND popup : Windows()) Place(popup, owner, panel, kForeignPos);
 }
 
-void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
+void PreviewPopups::Place(HWND popup, HWND owner, HWND panel, UINT how) {
   RECT r{};
   GetClientRect(panel, &r);
   MapWindowPoints(panel, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
@@ -92,7 +111,7 @@ void PreviewPopups::Place(HWND popup, HWND owner, HWND panel) {
   while (above == popup) above = GetWindow(above, GW_HWNDPREV);
   HWND insertAfter = above ? above : ((GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
   SetWindowPos(popup, insertAfter, r.left, r.top, r.right - r.left, r.bottom - r.top,
-               kForeignPos | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+               how | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 } // namespace player
