@@ -10,7 +10,8 @@ PACKAGES=(cmake ninja-build nasm g++ dpkg-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix  # tests: GoogleTest needs std::mutex
   wine64 fonts-wine xvfb googletest libjpeg62-turbo-dev  # fonts-wine: Wine's own fonts, a mere recommendation of Wine's
   clang libclang-rt-14-dev  # the fuzz tree: clang, libFuzzer and the sanitizers' run-times
-  locales)  # the locale sources from which the code page tests make their French locale
+  locales  # the locale sources from which the code page tests make their French locale
+  qemu-system-x86 seabios cpio kmod e2fsprogs)  # the 32-bit guest (tools/guest32.sh): emulator, its initramfs and disk
 
 apt_updated=0
 apt_update_once() {
