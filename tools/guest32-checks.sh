@@ -39,6 +39,7 @@ echo "checks took $(( $(date +%s) - t0 ))s in the guest"
 exit $rc
 EOF
 
+bash "$ROOT/tools/guest32.sh" build
 t=$(date +%s)
 rc=0
 bash "$ROOT/tools/guest32.sh" run "$RUN/job.sh" "$RUN/in" "$RUN/out" || rc=$?

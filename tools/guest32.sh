@@ -201,7 +201,8 @@ EOF
 make_image() {
   local mb; mb=$(du -sm "$ROOTFS" | cut -f1)
   rm -f "$IMG"
-  mke2fs -q -t ext4 -L guest32 -E lazy_itable_init=1 -d "$ROOTFS" "$IMG" "$(( mb + 2048 ))M"
+  mke2fs -q -t ext4 -L guest32 -E lazy_itable_init=1 -d "$ROOTFS" "$IMG" "$(( mb + 2048 ))M" > /dev/null
+  rm -rf "$ROOTFS" "$CACHE/debs"  # all of it is in the disk now
 }
 
 # The build's one boot: a fresh 32-bit prefix with Wine's fonts and the 1024 x 768 virtual
@@ -211,17 +212,31 @@ make_prefix() {
   mkdir -p "$d/in" "$d/out"
   cat > "$d/prefix.sh" <<'EOF'
 export WINEPREFIX=/root/.wine WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+rm -rf $WINEPREFIX /opt/wine-prefix.tar
 Xvfb :1 -screen 0 1024x768x24 -nolisten tcp & sleep 1
 export DISPLAY=:1
 t=$(date +%s)
 wineboot -i || true
 wineserver -w
 test -f $WINEPREFIX/system.reg || { echo "wineboot made no prefix"; exit 1; }
+echo "wineboot took $(( $(date +%s) - t ))s"
 mkdir -p $WINEPREFIX/drive_c/windows/Fonts && cp /usr/share/wine/fonts/* $WINEPREFIX/drive_c/windows/Fonts/
-wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+# one start of Wine for the settings: every start is slow under the emulator
+cat > /tmp/settings.reg <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="1024x768"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+REG
+wine regedit /S /tmp/settings.reg
 wineserver -w
+grep -q '"Default"="1024x768"' $WINEPREFIX/user.reg || { echo "the prefix's settings were not taken"; exit 1; }
 echo "prefix made in $(( $(date +%s) - t ))s"
 tar -C /root -cf /opt/wine-prefix.tar .wine || exit 1
 rm -rf /root/.wine

@@ -39,14 +39,14 @@ int main(int argc, char** argv) {
   }
   const std::string programs = argv[1];
   const std::vector<std::string> wanted(argv + 2, argv + argc);
-  int failed = 0, run = 0;
+  int failed = 0, passed = 0, run = 0;
   for (const Check& check : AllChecks()) {
     bool chosen = wanted.empty();
     for (const auto& w : wanted) chosen = chosen || w == check.Name;
     if (!chosen) continue;
     ++run;
     for (const auto& [step, outcome] : check.Run(programs)) {
-      if (!outcome.Passed) ++failed;
+      ++(outcome.Passed ? passed : failed);
       std::printf("%s %s%s%s: %s\n", outcome.Passed ? "PASS" : "FAIL", check.Name.c_str(), step.empty() ? "" : ", ",
                   step.c_str(), outcome.Detail.c_str());
       std::fflush(stdout);
@@ -56,5 +56,6 @@ int main(int argc, char** argv) {
     std::fputs("no such check\n", stderr);
     return 100;
   }
+  std::printf("shipped programs: %d passed, %d failed\n", passed, failed);
   return failed;
 }
