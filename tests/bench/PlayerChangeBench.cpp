@@ -1,9 +1,10 @@
 // Saver changes in the real Mirandel under Wine: entries chosen back to back, alternating
 // Brenlow and a photo saver, each started by the 500 ms restart. Prints the median time
-// from the new saver's process to its first picture over the panel, the changes that
-// showed none and what the saver's windows were doing then, the player's CPU per change,
-// and what is left after the run: saver processes, photo saver temporary files,
-// and the player's working set. Usage: PlayerChangeBench [changes]
+// from the new saver's process to its first picture over the panel (its window lies
+// there and the panel shows more than green), the changes that showed none and what the
+// saver's windows were doing then, the player's CPU per change, and what is left after
+// the run: saver processes, photo saver temporary files, and the player's working set.
+// Usage: PlayerChangeBench [changes]
 #include "PlayerRun.h"
 
 #include <psapi.h>
@@ -40,6 +41,17 @@ bool PanelShowsPicture(HWND player) {
   for (std::uint32_t p : c.Pixels)
     if ((p & 0xFFFFFF) != 0x008000) ++other;
   return !c.Pixels.empty() && other * 10 > c.Pixels.size() * 3;
+}
+
+// A window of the new saver, shown, lies exactly over the panel: what the screen still
+// holds of the old saver's picture after its end is no picture of the new one.
+bool NewSaverLiesOverPanel(HWND player, const char* next) {
+  const auto pids = ProcessesNamed(next);
+  if (pids.size() != 1) return false;
+  const RECT over = ClientScreenRect(player);
+  for (HWND w : ProcessWindows(pids.front()))
+    if (RECT r = ScreenRectOf(w); IsWindowVisible(w) && EqualRect(&r, &over)) return true;
+  return false;
 }
 
 double Seconds(FILETIME t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; }
@@ -134,7 +146,10 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto started = Clock::now();
-    if (WaitUntil([&] { return ProcessesNamed(savers[1 - entry]).empty() && PanelShowsPicture(run.Player()); }, 10000, 5))
+    if (WaitUntil([&] {
+          return ProcessesNamed(savers[1 - entry]).empty() && NewSaverLiesOverPanel(run.Player(), next) &&
+                 PanelShowsPicture(run.Player());
+        }, 10000, 5))
       drawnMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
     else {
       ++missed;
